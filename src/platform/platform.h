@@ -1,0 +1,144 @@
+// The platform layer as the program sees it: one screen image drawn in software,
+// its viewport and world window, text in an 8x16 font, keys, mouse, files, clock,
+// tone, random numbers and the failure report. Everything here runs on the program
+// thread; the host (host.h) decides where frames, keys and the clock come from.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------- images
+// Images are numbered handles; handle 0 is never used.
+int32_t CreateImage(int width, int height);
+void SetScreenImage(int32_t image);      // also resizes the window
+int32_t ScreenImage();                   // handle of the current screen image
+void ReleaseImage(int32_t image);
+int ImageWidth(int32_t image);
+int ImageHeight(int32_t image);
+// Direct pixel access (0xFFRRGGBB, row-major, top row first); null for a bad handle.
+uint32_t* ImagePixels(int32_t image);
+
+uint32_t MakeColor(double red, double green, double blue);
+
+// ---------------------------------------------------------------- viewport / world
+// Inclusive pixel clip rectangle of the screen image; its top-left corner becomes
+// the origin of pixel coordinates and of the world mapping. A rectangle reaching
+// outside the image is clipped to it.
+void SetViewport(double x1, double y1, double x2, double y2);
+// Maps a world rectangle onto the viewport. yUp: y grows upward (the scenes);
+// false: y grows downward (the dialogs).
+void SetWorldWindow(double x1, double y1, double x2, double y2, bool yUp = true);
+// Back to plain viewport pixel coordinates.
+void ResetWorldWindow();
+
+struct ViewState {
+    int vx1, vy1, vx2, vy2;
+    bool hasWorld;
+    double wx1, wy1, wx2, wy2;
+    bool yUp;
+};
+ViewState CurrentView();
+
+// World point to viewport-relative pixel, halves to even; false when it cannot be
+// represented (NaN, infinite, far beyond the image).
+bool WorldToPixel(double x, double y, double& px, double& py);
+
+// ---------------------------------------------------------------- drawing
+enum class LineKind { Line, Box, FilledBox };
+void SetPixel(double x, double y, uint32_t colour);
+void DrawLine(double x1, double y1, double x2, double y2, uint32_t colour,
+              LineKind kind = LineKind::Line, uint16_t pattern = 0xFFFF);
+// Angles in radians (an arc from start to end, counter-clockwise); aspect is the
+// y radius in pixels as a fraction of the x radius in pixels. NaN start/end: full
+// circle; NaN aspect: a round circle.
+inline constexpr double kNoValue = __builtin_nan("");
+void DrawCircle(double x, double y, double radius, uint32_t colour,
+                double start = kNoValue, double end = kNoValue, double aspect = kNoValue);
+void FloodFill(double x, double y, uint32_t fill, uint32_t border);
+void ClearViewport();  // fills the viewport with the background colour of SetColor
+uint32_t ReadPixel(double x, double y);
+
+// ---------------------------------------------------------------- text
+void SetColor(uint32_t foreground);
+void SetColor(uint32_t foreground, uint32_t background);
+uint32_t ForegroundColour();
+uint32_t BackgroundColour();
+void SetTextCursor(int row, int column);  // 1-based character cells
+int TextCursorRow();
+int TextCursorColumn();
+int TextRows();     // rows of the current screen image (62 on the full-size image)
+int TextColumns();  // columns (222 on the full-size image)
+// Prints at the cursor, wrapping at the right edge; newline ends the line.
+// Past the last row, every row but the last scrolls up.
+void PrintText(const std::string& text, bool newline = true);
+void TabToNextZone();
+// Pixel position of the first cell's top-left corner on the screen image; the
+// viewport only clips. Fractions go toward zero.
+void DrawTextAt(double x, double y, const std::string& text);
+// The 16 rows of glyph c; bit 7 is the leftmost pixel.
+const uint8_t* GlyphRows(uint8_t c);
+
+// ---------------------------------------------------------------- numbers to text
+std::string FloatToText(float value);
+std::string DoubleToText(double value);
+std::string Int32ToText(int32_t value);
+std::string Int16ToText(int16_t value);
+// Round to the nearest integer, halves to even; false (and 0) when out of range.
+int32_t RoundToInt32(double value);
+int16_t RoundToInt16(double value);
+
+// ---------------------------------------------------------------- strings and maths
+int FirstCharCode(const std::string& text);
+int CharCodeAt(const std::string& text, int position);
+std::string TrimLeadingSpaces(const std::string& text);
+double ParseNumber(const std::string& text);
+double SquareRoot(double value);
+double Power(double base, double exponent);
+double Sine(double value);
+double Cosine(double value);
+double Floor(double value);
+
+// ---------------------------------------------------------------- presentation
+void PresentFrame();
+void SetWindowTitle(const std::string& title);
+void SetWindowIcon();
+void PlaceWindow(int x, int y);
+void SetFullScreenMode(bool on);
+
+// ---------------------------------------------------------------- keyboard and mouse
+// "" when no key waits; one byte; or two bytes: 0 and a PC scan code.
+std::string PollKey();
+bool NextMouseEvent();  // true (the Parts' -1) when an event was taken
+int MouseEventX();
+int MouseEventY();
+bool MouseEventButton();
+
+// ---------------------------------------------------------------- desktop capture
+// Both corners included, clamped to the desktop; a new image handle.
+int32_t CaptureDesktop(int x1, int y1, int x2, int y2);
+
+// ---------------------------------------------------------------- files
+bool FileExists(const std::string& path);
+// Whole text lines, ended by CR, LF, CR LF or LF CR. false if it cannot be read.
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
+// Writes the whole file; folders are never created. false on failure.
+bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// ---------------------------------------------------------------- clock and tone
+std::string TimeText();  // HH:MM:SS
+std::string DateText();  // MM-DD-YYYY
+// Both read from one clock reading, so they never straddle midnight.
+void ClockTexts(std::string& date, std::string& time);
+void PlayShortTone();
+
+// ---------------------------------------------------------------- random numbers
+float RandomNumber(double argument = 1);
+void SeedRandom(double seed);
+uint32_t RandomState();
+void SetRandomState(uint32_t state);
+
+// ---------------------------------------------------------------- failure and end
+// Shows the Yes/No box; returns when the user answers Yes (No ends the program).
+void ReportFailure(int number, const std::string& place, const std::string& description);
+[[noreturn]] void EndProgram();
