@@ -344,6 +344,14 @@ struct SharedState {
     double UranusX{}, UranusY{}, UranusZ{}, UranusVX{}, UranusVY{}, UranusVZ{}, UranusMass{}, UranusGM{}, UranusRadius{}, UranusDist{}, UranusAccel{};
     double NeptuneX{}, NeptuneY{}, NeptuneZ{}, NeptuneVX{}, NeptuneVY{}, NeptuneVZ{}, NeptuneMass{}, NeptuneGM{}, NeptuneRadius{}, NeptuneDist{}, NeptuneAccel{};
     double JupiterMoonX{}, JupiterMoonY{}, JupiterMoonVX{}, JupiterMoonVY{}, JupiterMoonDist{}, JupiterMoonAccel{};
+
+    // The rest of the moon of Jupiter's start state (the bodies' set-up gives it a
+    // full body record; the planet steps use only the six values above)
+    double JupiterMoonZ{}, JupiterMoonVZ{}, JupiterMoonMass{}, JupiterMoonGM{}, JupiterMoonRadius{};
+
+    // "Yes" while the scene menu waits for its key: Ctrl+P there names its picture
+    // by the date and time, since no frame counter moves in the menu
+    std::string MenuShowing{};
 };
 
 extern SharedState State;
@@ -682,3 +690,10 @@ inline auto& JupiterMoonY = State.JupiterMoonY;
 inline auto& JupiterMoonVX = State.JupiterMoonVX;
 inline auto& JupiterMoonVY = State.JupiterMoonVY;
 inline auto& JupiterMoonDist = State.JupiterMoonDist;
+inline auto& JupiterMoonAccel = State.JupiterMoonAccel;
+inline auto& JupiterMoonZ = State.JupiterMoonZ;
+inline auto& JupiterMoonVZ = State.JupiterMoonVZ;
+inline auto& JupiterMoonMass = State.JupiterMoonMass;
+inline auto& JupiterMoonGM = State.JupiterMoonGM;
+inline auto& JupiterMoonRadius = State.JupiterMoonRadius;
+inline auto& MenuShowing = State.MenuShowing;

@@ -288,6 +288,12 @@ const std::vector<ScalarRef>& SharedScalars() {
         {"JupiterMoonVY", ScalarKind::Float64, &State.JupiterMoonVY},
         {"JupiterMoonDist", ScalarKind::Float64, &State.JupiterMoonDist},
         {"JupiterMoonAccel", ScalarKind::Float64, &State.JupiterMoonAccel},
+        {"JupiterMoonZ", ScalarKind::Float64, &State.JupiterMoonZ},
+        {"JupiterMoonVZ", ScalarKind::Float64, &State.JupiterMoonVZ},
+        {"JupiterMoonMass", ScalarKind::Float64, &State.JupiterMoonMass},
+        {"JupiterMoonGM", ScalarKind::Float64, &State.JupiterMoonGM},
+        {"JupiterMoonRadius", ScalarKind::Float64, &State.JupiterMoonRadius},
+        {"MenuShowing", ScalarKind::String, &State.MenuShowing},
     };
     return list;
 }

@@ -15,3 +15,13 @@ void StepPlanetsAroundSun();
 void EarthImpactEjecta();
 void RandomShapeFactors();
 void RandomShapeFactorsSmoothed();
+// The scene families of CometParticleGravity after its entry steps: the five
+// Jupiter scenes (the orbit preview of "Impact Earth not Jupiter" included) and
+// the Swift-Tuttle and "Encke" scenes.
+void CometGravityJupiterScenes(float& DvX, float& DvY, float& DvZ);
+void CometGravitySolarScenes(float& DvX, float& DvY, float& DvZ);
+// The family of the two-dimensional planet scenes (F1 to F5): every other name.
+void CometGravityPlanetScenes(float& DvX, float& DvY, float& DvZ);
+// The orbit preview of "Impact Earth not Jupiter" is drawn from a cache of its
+// circles; false recomputes it at every call (tests compare the two).
+void SetOrbitPreviewCache(bool on);

@@ -2,6 +2,28 @@
 // frame budget, recorded tones and failure reports with scripted answers, and a
 // synthetic desktop holding the last presented frame at the window's place.
 // The program runs on the calling thread; the host unwinds it with HeadlessStop.
+//
+// How the script reaches the program (items are delivered strictly in order):
+// - A key enters the key queue when the program polls an empty key queue; that
+//   poll returns it. So keys arrive one at a time, each at a poll.
+// - wait:N holds every later item back until N more frames have been presented,
+//   counted from the moment the item before it was delivered (or from the start).
+//   A program that keeps polling without presenting (a key-wait loop) would never
+//   see those frames: after 1,000,000 polls in a row without a frame the wait ends.
+// - click:X,Y (a press and a release event at X,Y) and move:X,Y (one event, button
+//   up) enter the mouse queue when the program polls an empty key queue; that poll
+//   returns no key. Mouse events are only ever taken from the queue, never fed by
+//   NextMouseEvent itself, so a mouse-reading loop sees the event in the same pass
+//   as the poll that brought it.
+// - While events of a mouse item wait, a key poll returns no key and holds later
+//   items back as long as the program has read a mouse event since its previous
+//   key poll. A key poll with no mouse read since the previous one means the
+//   program does not look at the mouse (any more) there: the unread events are
+//   dropped and the script goes on.
+// - When the script is used up, the next poll of an empty key queue ends the run
+//   (HeadlessStop{false}); so does the maxFrames-th presented frame.
+// - EndProgram, a closed window or a No to a failure report end it with
+//   HeadlessStop{true}.
 #pragma once
 
 #include <cstdint>
@@ -30,14 +52,23 @@ bool ParseScriptWord(const std::string& word, ScriptItem& item);
 
 class HeadlessHost : public Host {
 public:
+    static constexpr size_t kKeyQueueLimit = 15;
+    static constexpr long kSpinPolls = 1000000;
+
     HeadlessHost();
     // Appends script words; throws std::invalid_argument on an unknown word.
     void AddScript(const std::vector<std::string>& words);
     void AddItem(const ScriptItem& item);
+    // A key typed at once, straight into the key queue (as a user typing while
+    // the program is busy); false when the queue already holds 15 and it is dropped.
+    bool PushKey(const std::string& key);
+    size_t KeysWaiting() const { return keys_.size(); }
+    size_t ScriptLeft() const { return script_.size(); }
 
     // Settings.
     long maxFrames = -1;             // stop after this many presented frames (-1: no limit)
     int year = 2026, month = 12, day = 15, hour = 7, minute = 30, second = 5;  // fixed clock
+    int desktopWidth = 1920, desktopHeight = 1080;
     std::deque<bool> failureAnswers; // answers to failure reports; Yes when empty
     std::function<void()> onFrame;   // called after every presented frame
 
@@ -47,8 +78,10 @@ public:
     std::vector<std::string> failures;  // text of every failure report shown
     Frame lastFrame;                     // the last presented frame
     std::string title;
+    bool iconSet = false;
     bool fullScreen = false;
     int windowX = 0, windowY = 0;
+    int windowWidth = 0, windowHeight = 0;
 
     // Host.
     void PresentFrame(const uint32_t* pixels, int width, int height) override;
@@ -71,10 +104,13 @@ private:
     std::deque<ScriptItem> script_;
     std::deque<std::string> keys_;     // keys already in the queue (at most 15)
     std::deque<MouseEvent> mouse_;
-    long holdUntilFrame_ = 0;
+    bool mouseRead_ = false;           // a mouse event was read since the last key poll
+    bool waitRunning_ = false;         // the wait at the front of the script has started
+    long waitUntilFrame_ = 0;
+    long pollsSinceFrame_ = 0;
     const uint32_t* live_ = nullptr;
     int liveW_ = 0, liveH_ = 0;
-    void Feed();
+    void Advance();
 };
 
 // Runs the whole program (ProgramMain) on this host from a fresh start-up state;
@@ -82,5 +118,6 @@ private:
 // budget ran out.
 bool RunHeadless(HeadlessHost& host);
 
-// FNV-1a hash of a frame's pixels, as hex text.
+// FNV-1a (64-bit) over a frame's pixels, each pixel's four bytes least significant
+// first, as 16 lower-case hex digits.
 std::string FrameHash(const Frame& frame);

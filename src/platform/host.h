@@ -49,3 +49,4 @@ public:
 // The host in use; set once before the program starts.
 Host& CurrentHost();
 void SetHost(Host* host);
+bool HasHost();

@@ -24,10 +24,17 @@ uint32_t MakeColor(double red, double green, double blue);
 // ---------------------------------------------------------------- viewport / world
 // Inclusive pixel clip rectangle of the screen image; its top-left corner becomes
 // the origin of pixel coordinates and of the world mapping. A rectangle reaching
-// outside the image is clipped to it.
+// outside the image is clipped to it; one wholly outside it (or with a corner that
+// is not a number) is refused with failure 5 and the viewport stays. Corners may
+// come in either order; fractions round halves to even.
 void SetViewport(double x1, double y1, double x2, double y2);
+// The same, then the new viewport filled with fill and framed one pixel outside it
+// with border (as far as the image reaches).
+void SetViewport(double x1, double y1, double x2, double y2, uint32_t fill, uint32_t border);
 // Maps a world rectangle onto the viewport. yUp: y grows upward (the scenes);
-// false: y grows downward (the dialogs).
+// false: y grows downward (the dialogs). World x1 maps to the viewport's first
+// column and x2 to its last (y likewise); corners may come in either order. A window
+// without width or height is refused with failure 5 and the old one stays.
 void SetWorldWindow(double x1, double y1, double x2, double y2, bool yUp = true);
 // Back to plain viewport pixel coordinates.
 void ResetWorldWindow();
@@ -49,14 +56,17 @@ enum class LineKind { Line, Box, FilledBox };
 void SetPixel(double x, double y, uint32_t colour);
 void DrawLine(double x1, double y1, double x2, double y2, uint32_t colour,
               LineKind kind = LineKind::Line, uint16_t pattern = 0xFFFF);
-// Angles in radians (an arc from start to end, counter-clockwise); aspect is the
-// y radius in pixels as a fraction of the x radius in pixels. NaN start/end: full
-// circle; NaN aspect: a round circle.
+// Angles in radians (an arc from start to end, counter-clockwise with y up on the
+// screen); aspect is the y radius in pixels as a fraction of the x radius in pixels.
+// The radius is in world x units; a negative radius draws its size; below half a
+// pixel only the centre pixel is set. NaN start/end: full circle (one NaN: 0 or
+// 2π in its place); NaN aspect: a round circle.
 inline constexpr double kNoValue = __builtin_nan("");
 void DrawCircle(double x, double y, double radius, uint32_t colour,
                 double start = kNoValue, double end = kNoValue, double aspect = kNoValue);
 void FloodFill(double x, double y, uint32_t fill, uint32_t border);
 void ClearViewport();  // fills the viewport with the background colour of SetColor
+// 0 outside the viewport: no drawn colour is 0, all are opaque.
 uint32_t ReadPixel(double x, double y);
 
 // ---------------------------------------------------------------- text
@@ -64,7 +74,8 @@ void SetColor(uint32_t foreground);
 void SetColor(uint32_t foreground, uint32_t background);
 uint32_t ForegroundColour();
 uint32_t BackgroundColour();
-void SetTextCursor(int row, int column);  // 1-based character cells
+// 1-based character cells; a cell beyond the image is failure 5 and the cursor stays.
+void SetTextCursor(int row, int column);
 int TextCursorRow();
 int TextCursorColumn();
 int TextRows();     // rows of the current screen image (62 on the full-size image)
@@ -92,6 +103,9 @@ int16_t RoundToInt16(double value);
 int FirstCharCode(const std::string& text);
 int CharCodeAt(const std::string& text, int position);
 std::string TrimLeadingSpaces(const std::string& text);
+// Up to length bytes from the 1-based position start (to the end without length).
+std::string Substring(const std::string& text, int start, int length);
+std::string Substring(const std::string& text, int start);
 double ParseNumber(const std::string& text);
 double SquareRoot(double value);
 double Power(double base, double exponent);

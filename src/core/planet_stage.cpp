@@ -1,0 +1,56 @@
+// The body stage of the two-dimensional impact scenes: the shaded Earth, its Moon
+// and tilt figure, the nucleus's direction line and path history, and the
+// nucleus's first contact with the planet and its exit.
+#include <cmath>
+
+#include "core/core.h"
+#include "views/views.h"
+
+namespace {
+
+// The nucleus, read through the grid centre.
+double NucleusX() { return ParticleX(GridCentreX, GridCentreY); }
+double NucleusY() { return ParticleY(GridCentreX, GridCentreY); }
+
+// A red line through the nucleus with the half-vector scale × (nucleus − place 1).
+void DirectionLine(double scale) {
+    const double x = NucleusX();
+    const double y = NucleusY();
+    PathDirX = static_cast<float>(scale * (x - PathHistX1));
+    PathDirY = static_cast<float>(scale * (y - PathHistY1));
+    DrawLine(x - PathDirX, y - PathDirY, x + PathDirX, y + PathDirY, MakeColor(255, 0, 0));
+}
+
+// Place 1 takes place 2, place 2 takes place 3, place 3 takes the nucleus.
+void AdvancePathHistoryXY() {
+    PathHistX1 = PathHistX2;
+    PathHistY1 = PathHistY2;
+    PathHistX2 = PathHistX3;
+    PathHistY2 = PathHistY3;
+    PathHistX3 = NucleusX();
+    PathHistY3 = NucleusY();
+}
+
+}  // namespace
+
+void PlanetBodyStage() {
+    const double radius = PlanetRadius;
+    // Concentric circles, light blue-grey at the centre to dark blue at the rim.
+    for (SurfaceI = 7; SurfaceI <= radius; SurfaceI += 5) {
+        ShadeBlue = static_cast<float>(255.0 - static_cast<double>(100.0f * SurfaceI) / radius);
+        ShadeGrey = static_cast<float>(165.0 - static_cast<double>(160.0f * SurfaceI) / radius);
+        const double grey = std::nearbyint(static_cast<double>(ShadeGrey));
+        const double blue = std::nearbyint(static_cast<double>(ShadeBlue));
+        DrawCircle(PlanetX, PlanetY, SurfaceI, MakeColor(grey, grey, blue));
+    }
+    if (WorldX2 > 380000.0f) DrawMoon();
+    if (ShowEarthDetail == 1) DrawEarthTiltAndOutline();
+    if (ShowPath == 1 && StepCount > 10) DirectionLine(50);
+    AdvancePathHistoryXY();
+
+    const double dx = NucleusX() - PlanetX;
+    const double dy = NucleusY() - PlanetY;
+    NucleusDistance = std::sqrt(dx * dx + dy * dy);
+    if (ContactStep == 0 && NucleusDistance - CometRadius < radius) ContactStep = StepCount;
+    if (ContactStep > 0 && ExitStep == 0 && NucleusDistance - CometRadius > radius) ExitStep = StepCount;
+}

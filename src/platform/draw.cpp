@@ -1,0 +1,469 @@
+// Viewport, world window and the drawing primitives of the screen image.
+//
+// Every primitive maps its world coordinates to viewport pixels, rounds halves to
+// even and then works only on the part that can be visible: lines walk only the
+// steps inside the viewport, circles sample only visible columns and rows, boxes
+// fill only their visible span. Coordinates are checked in floating point before
+// anything is converted to an integer, so NaN, infinities and points a billion
+// pixels away cost no more than a point on the screen.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/raster.h"
+
+using raster::g_screen;
+using raster::PixelAt;
+
+namespace raster {
+
+void ResetViewForScreen() {
+    Screen& s = g_screen;
+    s.vx1 = 0;
+    s.vy1 = 0;
+    s.vx2 = s.image->width - 1;
+    s.vy2 = s.image->height - 1;
+    s.vw = s.image->width;
+    s.vh = s.image->height;
+    s.hasWorld = false;
+}
+
+}  // namespace raster
+
+// ---------------------------------------------------------------- viewport / world
+
+// The rectangle (corners in either order, halves to even) clipped to the image;
+// false when nothing of it lies on the image or a corner is not a number.
+static bool ClipToImage(double x1, double y1, double x2, double y2, int& l, int& t, int& r, int& b) {
+    const raster::Image* image = g_screen.image;
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    x1 = std::max(std::nearbyint(x1), 0.0);
+    y1 = std::max(std::nearbyint(y1), 0.0);
+    x2 = std::min(std::nearbyint(x2), static_cast<double>(image->width - 1));
+    y2 = std::min(std::nearbyint(y2), static_cast<double>(image->height - 1));
+    if (x1 > x2 || y1 > y2) return false;
+    l = static_cast<int>(x1);
+    t = static_cast<int>(y1);
+    r = static_cast<int>(x2);
+    b = static_cast<int>(y2);
+    return true;
+}
+
+static bool ApplyViewport(double x1, double y1, double x2, double y2) {
+    int l, t, r, b;
+    if (!ClipToImage(x1, y1, x2, y2, l, t, r, b)) {
+        ReportFailure(5, "SetViewport", "Illegal function call");
+        return false;
+    }
+    raster::Screen& s = g_screen;
+    s.vx1 = l;
+    s.vy1 = t;
+    s.vx2 = r;
+    s.vy2 = b;
+    s.vw = r - l + 1;
+    s.vh = b - t + 1;
+    return true;
+}
+
+void SetViewport(double x1, double y1, double x2, double y2) {
+    if (g_screen.image) ApplyViewport(x1, y1, x2, y2);
+}
+
+void SetViewport(double x1, double y1, double x2, double y2, uint32_t fill, uint32_t border) {
+    if (!g_screen.image || !ApplyViewport(x1, y1, x2, y2)) return;
+    raster::Screen& s = g_screen;
+    // The border runs one pixel outside the viewport, as far as the image reaches.
+    raster::Image& image = *s.image;
+    const int w = image.width, h = image.height;
+    auto put = [&](int x, int y) {
+        if (x >= 0 && x < w && y >= 0 && y < h) image.pixels[static_cast<size_t>(y) * w + x] = border;
+    };
+    for (int x = s.vx1 - 1; x <= s.vx2 + 1; ++x) {
+        put(x, s.vy1 - 1);
+        put(x, s.vy2 + 1);
+    }
+    for (int y = s.vy1; y <= s.vy2; ++y) {
+        put(s.vx1 - 1, y);
+        put(s.vx2 + 1, y);
+    }
+    for (int y = 0; y < s.vh; ++y) std::fill_n(PixelAt(0, y), s.vw, fill);
+}
+
+void SetWorldWindow(double x1, double y1, double x2, double y2, bool yUp) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    // A window without width or height (or not a number) cannot be mapped.
+    if (!(x1 < x2 && y1 < y2) || !std::isfinite(x2 - x1) || !std::isfinite(y2 - y1)) {
+        ReportFailure(5, "SetWorldWindow", "Illegal function call");
+        return;
+    }
+    raster::Screen& s = g_screen;
+    s.hasWorld = true;
+    s.wx1 = x1;
+    s.wy1 = y1;
+    s.wx2 = x2;
+    s.wy2 = y2;
+    s.yUp = yUp;
+}
+
+void ResetWorldWindow() { g_screen.hasWorld = false; }
+
+ViewState CurrentView() {
+    const raster::Screen& s = g_screen;
+    return ViewState{s.vx1, s.vy1, s.vx2, s.vy2, s.hasWorld, s.wx1, s.wy1, s.wx2, s.wy2, s.yUp};
+}
+
+bool WorldToPixel(double x, double y, double& px, double& py) {
+    constexpr double kFar = 1073741824.0;  // 2^30 pixels
+    const double fx = raster::MapX(x), fy = raster::MapY(y);
+    if (!(std::fabs(fx) <= kFar && std::fabs(fy) <= kFar)) return false;
+    px = std::nearbyint(fx);
+    py = std::nearbyint(fy);
+    return true;
+}
+
+// ---------------------------------------------------------------- points
+
+void SetPixel(double x, double y, uint32_t colour) {
+    if (!g_screen.image) return;
+    int px, py;
+    if (raster::PointToPixel(x, y, px, py)) *PixelAt(px, py) = colour;
+}
+
+// Outside the viewport: 0, which no drawn colour equals (all colours are opaque).
+uint32_t ReadPixel(double x, double y) {
+    if (!g_screen.image) return 0;
+    int px, py;
+    if (!raster::PointToPixel(x, y, px, py)) return 0;
+    return *PixelAt(px, py);
+}
+
+// ---------------------------------------------------------------- lines
+
+static inline bool PatternBit(uint16_t pattern, uint64_t step) {
+    return (pattern >> (15u - static_cast<unsigned>(step & 15u))) & 1u;
+}
+
+// The line between two integer pixels (viewport-relative): pixel k of its N + 1
+// steps along the major axis has the minor offset floor((2k·|dminor| + N) / 2N),
+// the exact line rounded. Only the steps inside the viewport are visited, found by
+// solving for k, so clipping never moves a pixel. I holds products of coordinates:
+// int64_t while every coordinate stays within 2^29, __int128 up to 2^60.
+template <typename I>
+static void ExactLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour, uint16_t pattern,
+                      unsigned phase) {
+    const raster::Screen& s = g_screen;
+    const int64_t dx = x1 - x0, dy = y1 - y0;
+    const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    const int64_t m0 = xMajor ? x0 : y0, n0 = xMajor ? y0 : x0;
+    const int64_t dm = xMajor ? dx : dy, dn = xMajor ? dy : dx;
+    const int64_t sm = dm >= 0 ? 1 : -1, sn = dn >= 0 ? 1 : -1;
+    const I N = dm >= 0 ? dm : -dm;
+    const I a = dn >= 0 ? dn : -dn;
+    const int64_t mMax = (xMajor ? s.vw : s.vh) - 1, nMax = (xMajor ? s.vh : s.vw) - 1;
+
+    if (N == 0) {
+        if (m0 >= 0 && m0 <= mMax && n0 >= 0 && n0 <= nMax && PatternBit(pattern, phase))
+            *PixelAt(static_cast<int>(xMajor ? m0 : n0), static_cast<int>(xMajor ? n0 : m0)) = colour;
+        return;
+    }
+    // Steps whose major coordinate is inside the viewport.
+    I klo = sm > 0 ? I(-m0) : I(m0 - mMax);
+    I khi = sm > 0 ? I(mMax - m0) : I(m0);
+    if (klo < 0) klo = 0;
+    if (khi > N) khi = N;
+    if (klo > khi) return;
+    // Steps whose minor offset o(k) lies in [olo, ohi]; o grows with k.
+    const I olo = sn > 0 ? I(-n0) : I(n0 - nMax);
+    const I ohi = sn > 0 ? I(nMax - n0) : I(n0);
+    if (ohi < 0) return;
+    if (a == 0) {
+        if (olo > 0) return;
+    } else {
+        if (olo > 0) {
+            const I need = 2 * N * olo - N;  // o(k) >= olo  <=>  2ka >= need
+            const I k = (need + 2 * a - 1) / (2 * a);
+            if (k > klo) klo = k;
+        }
+        const I k = (2 * N * ohi + N - 1) / (2 * a);  // o(k) <= ohi
+        if (k < khi) khi = k;
+    }
+    if (klo > khi) return;
+
+    const I twoN = 2 * N, twoA = 2 * a;
+    const I num = 2 * klo * a + N;
+    int64_t n = n0 + sn * static_cast<int64_t>(num / twoN);
+    I rem = num % twoN;
+    int64_t m = m0 + sm * static_cast<int64_t>(klo);
+    const int64_t count = static_cast<int64_t>(khi - klo) + 1;
+    uint64_t step = static_cast<uint64_t>(static_cast<uint64_t>(klo & 15) + phase);
+    const bool solid = pattern == 0xFFFF;
+    for (int64_t i = 0; i < count; ++i, ++step) {
+        if (solid || PatternBit(pattern, step)) {
+            if (xMajor)
+                *PixelAt(static_cast<int>(m), static_cast<int>(n)) = colour;
+            else
+                *PixelAt(static_cast<int>(n), static_cast<int>(m)) = colour;
+        }
+        m += sm;
+        rem += twoA;
+        if (rem >= twoN) {
+            rem -= twoN;
+            n += sn;
+        }
+    }
+}
+
+// A line between two rounded pixel positions (finite doubles, viewport-relative)
+// with the dash pattern starting at bit 15 - phase; returns the phase after it.
+static unsigned RasterLine(double x0, double y0, double x1, double y1, uint32_t colour, uint16_t pattern,
+                           unsigned phase) {
+    constexpr double kSmall = 536870912.0;           // 2^29
+    constexpr double kLarge = 1152921504606846976.0;  // 2^60
+    const double big = std::max(std::max(std::fabs(x0), std::fabs(y0)), std::max(std::fabs(x1), std::fabs(y1)));
+    const long double steps = std::max(std::fabs(static_cast<long double>(x1) - x0),
+                                       std::fabs(static_cast<long double>(y1) - y0));
+    const unsigned after = static_cast<unsigned>(phase + static_cast<unsigned>(std::fmod(steps + 1.0L, 16.0L))) & 15u;
+    if (big <= kSmall) {
+        ExactLine<int64_t>(static_cast<int64_t>(x0), static_cast<int64_t>(y0), static_cast<int64_t>(x1),
+                           static_cast<int64_t>(y1), colour, pattern, phase);
+        return after;
+    }
+    if (big <= kLarge) {
+        ExactLine<__int128>(static_cast<int64_t>(x0), static_cast<int64_t>(y0), static_cast<int64_t>(x1),
+                            static_cast<int64_t>(y1), colour, pattern, phase);
+        return after;
+    }
+    // Farther out, rounding would lose the line's place near the image: it is put in
+    // normal form instead, its distance from the origin taken from a 2x2 determinant
+    // rounded once (fused multiply-add), and only the part near the image is drawn.
+    const raster::Screen& s = g_screen;
+    const double boxX1 = -2, boxY1 = -2, boxX2 = s.vw + 1.0, boxY2 = s.vh + 1.0;
+    if (std::max(x0, x1) < boxX1 || std::min(x0, x1) > boxX2 || std::max(y0, y1) < boxY1 ||
+        std::min(y0, y1) > boxY2)
+        return after;
+    int e;
+    std::frexp(big, &e);
+    const double k = std::ldexp(1.0, -e);  // exact scaling: no product can overflow
+    const double ax = x0 * k, ay = y0 * k, bx = x1 * k, by = y1 * k;
+    const double dx = bx - ax, dy = by - ay, len = std::hypot(dx, dy);
+    if (!(len > 0)) return after;
+    const double ux = dx / len, uy = dy / len;
+    const double w = ay * bx;
+    const double det = std::fma(ax, by, -w) + std::fma(-ay, bx, w);  // ax·by − ay·bx
+    const double c = (-det / len) / k;  // the line is n·x = c with n = (−uy, ux)
+    const double footX = -uy * c, footY = ux * c;
+    double t0 = (ux * ax + uy * ay) / k, t1 = (ux * bx + uy * by) / k;  // the ends along u
+    const double tStart = t0;
+    auto slab = [&](double foot, double dir, double lo, double hi) {
+        if (dir == 0) return foot >= lo && foot <= hi;
+        double a = (lo - foot) / dir, b = (hi - foot) / dir;
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        return t0 <= t1;
+    };
+    if (!slab(footX, ux, boxX1, boxX2) || !slab(footY, uy, boxY1, boxY2)) return after;
+    const double cx0 = std::nearbyint(footX + t0 * ux), cy0 = std::nearbyint(footY + t0 * uy);
+    const double cx1 = std::nearbyint(footX + t1 * ux), cy1 = std::nearbyint(footY + t1 * uy);
+    const double skipped = (t0 - tStart) * std::max(std::fabs(ux), std::fabs(uy));
+    const double shift = std::isfinite(skipped) ? std::fmod(std::nearbyint(skipped), 16.0) : 0.0;
+    const unsigned start = (phase + static_cast<unsigned>(shift)) & 15u;
+    ExactLine<int64_t>(static_cast<int64_t>(cx0), static_cast<int64_t>(cy0), static_cast<int64_t>(cx1),
+                       static_cast<int64_t>(cy1), colour, pattern, start);
+    return after;
+}
+
+// The visible part of a filled rectangle of rounded pixel corners.
+static void FillPixelRect(double l, double t, double r, double b, uint32_t colour) {
+    const raster::Screen& s = g_screen;
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    if (r < 0 || b < 0 || l > s.vw - 1 || t > s.vh - 1) return;
+    const int x1 = static_cast<int>(std::max(l, 0.0)), x2 = static_cast<int>(std::min(r, s.vw - 1.0));
+    const int y1 = static_cast<int>(std::max(t, 0.0)), y2 = static_cast<int>(std::min(b, s.vh - 1.0));
+    for (int y = y1; y <= y2; ++y) std::fill_n(PixelAt(x1, y), x2 - x1 + 1, colour);
+}
+
+void DrawLine(double x1, double y1, double x2, double y2, uint32_t colour, LineKind kind, uint16_t pattern) {
+    if (!g_screen.image) return;
+    const double ax = std::nearbyint(raster::MapX(x1)), ay = std::nearbyint(raster::MapY(y1));
+    const double bx = std::nearbyint(raster::MapX(x2)), by = std::nearbyint(raster::MapY(y2));
+    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return;
+    switch (kind) {
+        case LineKind::Line:
+            RasterLine(ax, ay, bx, by, colour, pattern, 0);
+            break;
+        case LineKind::FilledBox:
+            FillPixelRect(ax, ay, bx, by, colour);
+            break;
+        case LineKind::Box: {
+            const double l = std::min(ax, bx), r = std::max(ax, bx), t = std::min(ay, by), b = std::max(ay, by);
+            if (l == r || t == b) {
+                RasterLine(l, t, r, b, colour, pattern, 0);
+                break;
+            }
+            // Clockwise from the top-left corner, each corner once, the dashes running on.
+            unsigned phase = RasterLine(l, t, r, t, colour, pattern, 0);
+            phase = RasterLine(r, t + 1, r, b, colour, pattern, phase);
+            phase = RasterLine(r - 1, b, l, b, colour, pattern, phase);
+            if (b - 1 >= t + 1) RasterLine(l, b - 1, l, t + 1, colour, pattern, phase);
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- circles
+
+namespace {
+
+// Which points of an ellipse an arc keeps: the sweep runs counter-clockwise (y up on
+// the screen) from the start direction for the given length in [0, 2π).
+struct ArcSweep {
+    bool full = true;
+    double sx = 1, sy = 0, ex = 1, ey = 0, length = 0;
+
+    // (px, py): a direction in the ellipse's parameter space, y up.
+    bool Contains(double px, double py) const {
+        if (full) return true;
+        const double crossSP = sx * py - sy * px, crossPE = px * ey - py * ex;
+        if (length == 0) return crossSP == 0 && sx * px + sy * py > 0;
+        if (length <= std::numbers::pi) return crossSP >= 0 && crossPE >= 0;
+        const double crossEP = ex * py - ey * px, crossPS = px * sy - py * sx;
+        return !(crossEP > 0 && crossPS > 0);
+    }
+};
+
+}  // namespace
+
+void DrawCircle(double x, double y, double radius, uint32_t colour, double start, double end, double aspect) {
+    if (!g_screen.image) return;
+    const raster::Screen& s = g_screen;
+    const double fcx = raster::MapX(x), fcy = raster::MapY(y);
+    const double rx = std::fabs(raster::ScaleX(radius));  // a negative radius draws as its size
+    const double asp = std::isnan(aspect) ? 1.0 : std::fabs(aspect);
+    const double ry = rx * asp;
+    if (!std::isfinite(fcx) || !std::isfinite(fcy) || !std::isfinite(rx) || !std::isfinite(ry)) return;
+    const double cx = std::nearbyint(fcx), cy = std::nearbyint(fcy);
+    const double lastX = s.vw - 1, lastY = s.vh - 1;
+
+    auto plot = [&](double px, double py) {
+        if (px >= 0 && px <= lastX && py >= 0 && py <= lastY)
+            *PixelAt(static_cast<int>(px), static_cast<int>(py)) = colour;
+    };
+    // Below half a pixel the circle is its centre.
+    if (rx < 0.5 && ry < 0.5) {
+        plot(cx, cy);
+        return;
+    }
+    if (cx + rx + 1 < 0 || cx - rx - 1 > lastX || cy + ry + 1 < 0 || cy - ry - 1 > lastY) return;
+
+    ArcSweep arc;
+    // Offsets (y up) of the part to draw; the whole ellipse unless an arc is asked.
+    double minX = -rx, maxX = rx, minY = -ry, maxY = ry;
+    if (std::isfinite(start) || std::isfinite(end)) {
+        const double a0 = std::isfinite(start) ? start : 0.0;
+        const double a1 = std::isfinite(end) ? end : 2.0 * std::numbers::pi;
+        const double sweep = a1 - a0;
+        if (std::fabs(sweep) < 2.0 * std::numbers::pi) {
+            arc.full = false;
+            arc.length = std::fmod(sweep, 2.0 * std::numbers::pi);
+            if (arc.length < 0) arc.length += 2.0 * std::numbers::pi;
+            arc.sx = std::cos(a0);
+            arc.sy = std::sin(a0);
+            arc.ex = std::cos(a1);
+            arc.ey = std::sin(a1);
+            // The arc's bounding box: its ends and the axis points it passes.
+            minX = std::min(rx * arc.sx, rx * arc.ex);
+            maxX = std::max(rx * arc.sx, rx * arc.ex);
+            minY = std::min(ry * arc.sy, ry * arc.ey);
+            maxY = std::max(ry * arc.sy, ry * arc.ey);
+            if (arc.Contains(1, 0)) maxX = rx;
+            if (arc.Contains(-1, 0)) minX = -rx;
+            if (arc.Contains(0, 1)) maxY = ry;
+            if (arc.Contains(0, -1)) minY = -ry;
+        }
+    }
+    // Direction of an outline pixel in the ellipse's parameter space.
+    const bool scaled = rx > 0 && ry > 0;
+    auto keep = [&](double dx, double dyUp) {
+        return arc.full || (scaled ? arc.Contains(dx * ry, dyUp * rx) : arc.Contains(dx, dyUp));
+    };
+
+    // Where the outline is flatter than 45 degrees it is sampled per column, where
+    // it is steeper per row, so that it has no gaps.
+    const double xs = rx / std::hypot(1.0, asp);
+    const double colLo = std::max({0.0, std::ceil(cx - xs), std::floor(cx + minX) - 1});
+    const double colHi = std::min({lastX, std::floor(cx + xs), std::ceil(cx + maxX) + 1});
+    for (double c = colLo; c <= colHi; ++c) {
+        const double dx = c - cx, adx = std::fabs(dx);
+        if (adx > rx) continue;
+        const double oy = std::nearbyint(asp * std::sqrt((rx - adx) * (rx + adx)));
+        if (keep(dx, oy)) plot(c, cy - oy);
+        if (oy != 0 && keep(dx, -oy)) plot(c, cy + oy);
+    }
+    if (ry > 0) {
+        const double ys = ry / std::hypot(1.0, 1.0 / asp);
+        const double rowLo = std::max({0.0, std::ceil(cy - ys), std::floor(cy - maxY) - 1});
+        const double rowHi = std::min({lastY, std::floor(cy + ys), std::ceil(cy - minY) + 1});
+        for (double r = rowLo; r <= rowHi; ++r) {
+            const double dy = r - cy, ady = std::fabs(dy);
+            if (ady > ry) continue;
+            const double ox = std::nearbyint(rx * std::sqrt((ry - ady) * (ry + ady)) / ry);
+            if (keep(ox, -dy)) plot(cx + ox, r);
+            if (ox != 0 && keep(-ox, -dy)) plot(cx - ox, r);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- fill and clear
+
+void FloodFill(double x, double y, uint32_t fill, uint32_t border) {
+    if (!g_screen.image) return;
+    int sx, sy;
+    if (!raster::PointToPixel(x, y, sx, sy)) return;
+    if (*PixelAt(sx, sy) == border) return;
+    const int w = g_screen.vw, h = g_screen.vh;
+    // When the fill is the border colour the filled pixels stop the fill by
+    // themselves; otherwise visited pixels are marked.
+    const bool track = fill != border;
+    static std::vector<uint8_t> seen;
+    if (track) seen.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    auto open = [&](int px, int py) {
+        return *PixelAt(px, py) != border && !(track && seen[static_cast<size_t>(py) * w + px]);
+    };
+    std::vector<std::pair<int, int>> stack;
+    stack.emplace_back(sx, sy);
+    while (!stack.empty()) {
+        const auto [px, py] = stack.back();
+        stack.pop_back();
+        if (!open(px, py)) continue;
+        int l = px, r = px;
+        while (l > 0 && open(l - 1, py)) --l;
+        while (r < w - 1 && open(r + 1, py)) ++r;
+        std::fill_n(PixelAt(l, py), r - l + 1, fill);
+        if (track) std::fill_n(seen.begin() + static_cast<ptrdiff_t>(py) * w + l, r - l + 1, 1);
+        for (int ny : {py - 1, py + 1}) {
+            if (ny < 0 || ny >= h) continue;
+            bool inRun = false;
+            for (int i = l; i <= r; ++i) {
+                const bool o = open(i, ny);
+                if (o && !inRun) stack.emplace_back(i, ny);
+                inRun = o;
+            }
+        }
+    }
+}
+
+void ClearViewport() {
+    if (!g_screen.image) return;
+    const uint32_t colour = BackgroundColour();
+    for (int y = 0; y < g_screen.vh; ++y) std::fill_n(PixelAt(0, y), g_screen.vw, colour);
+}

@@ -1,0 +1,195 @@
+// The platform operations that go through the host: presentation, window, keys,
+// mouse, desktop capture, files, clock, tone, the failure report and the end of the
+// program. Everything here runs on the program thread.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/platform.h"
+
+// ---------------------------------------------------------------- presentation
+
+void PresentFrame() {
+    int32_t screen = ScreenImage();
+    const uint32_t* pixels = ImagePixels(screen);
+    if (!pixels) return;
+    CurrentHost().PresentFrame(pixels, ImageWidth(screen), ImageHeight(screen));
+}
+
+void SetWindowTitle(const std::string& title) { CurrentHost().SetTitle(title); }
+
+void SetWindowIcon() { CurrentHost().SetIcon(); }
+
+void PlaceWindow(int x, int y) { CurrentHost().PlaceWindow(x, y); }
+
+void SetFullScreenMode(bool on) { CurrentHost().SetFullScreen(on); }
+
+// ---------------------------------------------------------------- keyboard and mouse
+
+std::string PollKey() { return CurrentHost().PollKey(); }
+
+// The event taken by the last successful NextMouseEvent.
+static MouseEvent g_mouse;
+
+bool NextMouseEvent() {
+    MouseEvent event;
+    if (!CurrentHost().NextMouseEvent(event)) return false;
+    g_mouse = event;
+    return true;
+}
+
+int MouseEventX() { return g_mouse.x; }
+int MouseEventY() { return g_mouse.y; }
+bool MouseEventButton() { return g_mouse.button; }
+
+// ---------------------------------------------------------------- desktop capture
+
+int32_t CaptureDesktop(int x1, int y1, int x2, int y2) {
+    Host& host = CurrentHost();
+    int desktopW = 0, desktopH = 0;
+    host.DesktopSize(desktopW, desktopH);
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    Frame frame;
+    if (desktopW > 0 && desktopH > 0) {
+        x1 = std::clamp(x1, 0, desktopW - 1);
+        x2 = std::clamp(x2, 0, desktopW - 1);
+        y1 = std::clamp(y1, 0, desktopH - 1);
+        y2 = std::clamp(y2, 0, desktopH - 1);
+        host.CaptureDesktop(x1, y1, x2, y2, frame);
+    } else {
+        // No desktop to read: a single black pixel rather than no image at all.
+        x1 = x2 = y1 = y2 = 0;
+    }
+    const int w = x2 - x1 + 1, h = y2 - y1 + 1;
+    int32_t image = CreateImage(w, h);
+    uint32_t* out = ImagePixels(image);
+    if (!out) return image;
+    const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+    const bool complete = frame.width == w && frame.height == h && frame.pixels.size() == n;
+    for (size_t i = 0; i < n; ++i) out[i] = complete ? (frame.pixels[i] | 0xFF000000u) : 0xFF000000u;
+    return image;
+}
+
+// ---------------------------------------------------------------- files
+
+bool FileExists(const std::string& path) {
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
+    lines.clear();
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::string text;
+    char buf[65536];
+    size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, got);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return false;
+    // A line ends at CR, LF, CR LF or LF CR; a last line without an ending counts too.
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            const char partner = c == '\r' ? '\n' : '\r';
+            if (i + 1 < text.size() && text[i + 1] == partner) ++i;
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return true;
+}
+
+bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    if (path.empty()) return false;
+    // Written beside the target under a temporary name and renamed over it, so a
+    // failed write never leaves an empty or torn file under the real name.
+    static std::atomic<unsigned> counter{0};
+    const std::string temp = path + ".part" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    size_t done = 0;
+    bool ok = true;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) ok = false;
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+// ---------------------------------------------------------------- clock and tone
+
+static std::string TwoDigits(int v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", v);
+    return buf;
+}
+
+void ClockTexts(std::string& date, std::string& time) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    CurrentHost().LocalTime(year, month, day, hour, minute, second);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d", year);
+    date = TwoDigits(month) + "-" + TwoDigits(day) + "-" + buf;
+    time = TwoDigits(hour) + ":" + TwoDigits(minute) + ":" + TwoDigits(second);
+}
+
+std::string TimeText() {
+    std::string date, time;
+    ClockTexts(date, time);
+    return time;
+}
+
+std::string DateText() {
+    std::string date, time;
+    ClockTexts(date, time);
+    return date;
+}
+
+void PlayShortTone() { CurrentHost().PlayTone(); }
+
+// ---------------------------------------------------------------- failure and end
+
+void ReportFailure(int number, const std::string& place, const std::string& description) {
+    const std::string text = "Error " + std::to_string(number) + "\nPlace: " + place + "\n" + description +
+                             "\nContinue?";
+    std::fprintf(stderr, "kelvara: error %d at %s: %s\n", number, place.c_str(), description.c_str());
+    std::fflush(stderr);
+    // Without a host (a unit test of a drawing routine) there is nobody to ask: go on.
+    if (!HasHost()) return;
+    if (!CurrentHost().AskFailure(text)) CurrentHost().Exit();
+}
+
+void EndProgram() {
+    SetTextCursor(TextRows(), 1);
+    PrintText("Press any key to continue", false);
+    PresentFrame();
+    while (PollKey().empty()) {
+    }
+    CurrentHost().Exit();
+    std::abort();  // Exit never comes back
+}

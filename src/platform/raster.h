@@ -1,0 +1,79 @@
+// Inside the platform layer: the image store and the raster state (screen image,
+// viewport, world window) that the drawing and text code share. Not for the program.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace raster {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;  // 0xFFRRGGBB, row-major, top row first
+};
+
+// null for handle 0, a released handle or one never made
+Image* FindImage(int32_t handle);
+
+// The screen image and how drawing reaches it. The viewport is kept in absolute
+// image pixels (inclusive); the world mapping is derived for it.
+struct Screen {
+    Image* image = nullptr;
+    int32_t handle = 0;
+    int vx1 = 0, vy1 = 0, vx2 = -1, vy2 = -1;  // viewport, inclusive, inside the image
+    int vw = 0, vh = 0;                         // its width and height
+    bool hasWorld = false;
+    double wx1 = 0, wy1 = 0, wx2 = 1, wy2 = 1;  // sorted: wx1 < wx2, wy1 < wy2
+    bool yUp = true;
+};
+extern Screen g_screen;
+
+// Resets viewport and world window for a newly chosen screen image.
+void ResetViewForScreen();
+// Resets the text cursor for a newly chosen screen image (text.cpp).
+void ResetTextForScreen();
+
+// The linear world-to-viewport map before rounding (viewport-relative pixels):
+// world x1 lands on pixel 0 and x2 on the last column; with y upward world y2 lands
+// on row 0. Without a world window the coordinates are viewport pixels already.
+inline double MapX(double x) {
+    const Screen& s = g_screen;
+    if (!s.hasWorld) return x;
+    return ((x - s.wx1) * static_cast<double>(s.vw - 1)) / (s.wx2 - s.wx1);
+}
+inline double MapY(double y) {
+    const Screen& s = g_screen;
+    if (!s.hasWorld) return y;
+    if (s.yUp) return ((s.wy2 - y) * static_cast<double>(s.vh - 1)) / (s.wy2 - s.wy1);
+    return ((y - s.wy1) * static_cast<double>(s.vh - 1)) / (s.wy2 - s.wy1);
+}
+// Length along x in pixels of a world length (circle radii are measured along x).
+inline double ScaleX(double length) {
+    const Screen& s = g_screen;
+    if (!s.hasWorld) return length;
+    return (length * static_cast<double>(s.vw - 1)) / (s.wx2 - s.wx1);
+}
+
+// A world point to its viewport-relative pixel; false when it lies outside the
+// viewport (NaN and infinities included). Nothing out of range is ever converted.
+inline bool PointToPixel(double x, double y, int& px, int& py) {
+    const Screen& s = g_screen;
+    const double fx = MapX(x), fy = MapY(y);
+    if (!(fx > -1.0 && fx < s.vw && fy > -1.0 && fy < s.vh)) return false;
+    const double rx = std::nearbyint(fx), ry = std::nearbyint(fy);
+    if (!(rx >= 0.0 && rx <= s.vw - 1 && ry >= 0.0 && ry <= s.vh - 1)) return false;
+    px = static_cast<int>(rx);
+    py = static_cast<int>(ry);
+    return true;
+}
+
+// The pixel at viewport-relative (x, y), which must lie inside the viewport.
+inline uint32_t* PixelAt(int x, int y) {
+    const Screen& s = g_screen;
+    return s.image->pixels.data() + static_cast<size_t>(s.vy1 + y) * static_cast<size_t>(s.image->width) +
+           static_cast<size_t>(s.vx1 + x);
+}
+
+}  // namespace raster

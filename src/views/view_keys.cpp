@@ -1,0 +1,301 @@
+// The two-byte keys of the frame loop, its pause and the demonstrations: the
+// function keys' switches, the scene keys, and the pan, zoom and preset keys of
+// the world window.
+#include <cmath>
+#include <string>
+
+#include "core/core.h"
+#include "views/views.h"
+
+namespace {
+
+bool IsSwiftTuttleScene(const std::string& scene) {
+    return scene == "SwiftTuttle Impact at Start" ||
+           scene == "SwiftTuttle Orbit, outgassing along the orbit";
+}
+
+bool IsJupiterGroup(const std::string& scene) {
+    return scene.find("Impact Jupiter") != std::string::npos || scene == "Impact Earth not Jupiter";
+}
+
+void ToggleOnOff(std::string& value) { value = value == "On" ? "Off" : "On"; }
+
+void TiltUp() {
+    TiltStep = 1;
+    if (EarthTilt > 22) TiltStep = 0.1f;
+    EarthTilt = static_cast<float>(static_cast<double>(EarthTilt + TiltStep) + 0.001);
+    EarthTilt = static_cast<float>(std::floor(static_cast<double>(10.0f * EarthTilt)) / 10);
+    if (EarthTilt > 23.4f) EarthTilt = 23.4f;
+}
+
+void TiltDown() {
+    TiltStep = -1;
+    if (EarthTilt < -22) TiltStep = -0.1f;
+    EarthTilt = static_cast<float>(static_cast<double>(EarthTilt + TiltStep) + 0.001);
+    EarthTilt = static_cast<float>(std::floor(static_cast<double>(10.0f * EarthTilt)) / 10);
+    if (EarthTilt < -23.4f) EarthTilt = -23.4f;
+}
+
+// F6 outside the solar-system scenes: the next comet radius, and a new flat disc
+// of particles 1 km apart around the nucleus, moving with it.
+void RebuildCometDisc() {
+    UserCometRadius = static_cast<int16_t>(UserCometRadius + 25);
+    if (UserCometRadius > 150) UserCometRadius = 25;
+    CometRadius = UserCometRadius;
+    CometVX = static_cast<float>(ParticleVX(150, 150));
+    CometVY = static_cast<float>(ParticleVY(150, 150));
+    CometVZ = static_cast<float>(ParticleVZ(150, 150));
+    const float nx = static_cast<float>(ParticleX(150, 150));
+    const float ny = static_cast<float>(ParticleY(150, 150));
+    const float nz = static_cast<float>(ParticleZ(150, 150));
+    const float radius = static_cast<float>(CometRadius);
+    for (LoopI = 1; LoopI <= 400; ++LoopI) {
+        for (LoopJ = 1; LoopJ <= 400; ++LoopJ) {
+            const int i = LoopI;
+            const int j = LoopJ;
+            ParticleState(i, j) = 0;
+            const int di = i - 150;
+            const int dj = j - 150;
+            const float d = static_cast<float>(std::sqrt(static_cast<double>(di * di + dj * dj)));
+            ParticleX(i, j) = nx + static_cast<float>(di);
+            ParticleY(i, j) = ny + static_cast<float>(dj);
+            // In the nucleus's own plane (the disc used to lie about 150 km off it).
+            ParticleZ(i, j) = nz;
+            if (d <= radius) {
+                ParticleColour(i, j) = static_cast<int32_t>(
+                    MakeColor(255, std::nearbyint(i / 6.0), std::nearbyint(j / 3.0)));
+                ParticleVX(i, j) = CometVX;
+                ParticleVY(i, j) = CometVY;
+                ParticleVZ(i, j) = CometVZ;
+                ParticleState(i, j) = 1;
+            }
+        }
+    }
+}
+
+void SolarSystemFunctionKey(float code, bool encke) {
+    if (code == 64) {
+        OutgasOn = OutgasOn == "No" ? "Yes" : "No";
+    } else if (code == 66) {
+        if (encke)
+            BoostCount = 500;
+        else
+            ToggleOnOff(GravityEarth);
+    } else if (code == 67) {
+        if (encke) {
+            if (PlanetGravityMode == "On")
+                PlanetGravityMode = "Off";
+            else if (PlanetGravityMode == "Off")
+                PlanetGravityMode = "MVEM";
+            else if (PlanetGravityMode == "MVEM")
+                PlanetGravityMode = "On";
+            if (PlanetGravityMode == "Off" || PlanetGravityMode == "MVEM") {
+                GravityJupiter = "Off";
+                GravitySaturn = "Off";
+                GravityUranusNeptune = "Off";
+            } else if (PlanetGravityMode == "On") {
+                GravityJupiter = "On";
+                GravitySaturn = "On";
+                GravityUranusNeptune = "On";
+            }
+        } else {
+            ToggleOnOff(GravityMars);
+            GravityJupiter = GravityMars;
+            GravitySaturn = GravityMars;
+            GravityUranusNeptune = GravityMars;
+        }
+    } else if (code == 68) {
+        ToggleOnOff(ShowOrbits);
+    } else if (code == 133) {
+        if (AutoRotate == "On")
+            AutoRotate = "Off";
+        else if (AutoRotate == "Off")
+            AutoRotate = "On";
+        else if (AutoRotate == "Hold")
+            AutoRotate = "Off";
+        else
+            AutoRotate = "On";
+    }
+}
+
+void OtherFunctionKey(float code) {
+    if (code == 64) {
+        if (OutgasOn != "Yes") RebuildCometDisc();
+    } else if (code == 66) {
+        if (TiltStep >= 0) {
+            EarthTilt = 23.4f;
+            TiltStep = -1;
+        } else {
+            EarthTilt = -23.4f;
+            TiltStep = 1;
+        }
+    } else if (code == 67) {
+        TiltUp();
+    } else if (code == 68) {
+        TiltDown();
+    } else if (code == 133) {
+        ShowEarthDetail = ShowEarthDetail == 0 ? 1 : 0;
+    } else if (code == 134) {
+        AutoZoom = AutoZoom == 0 ? 1 : 0;
+    }
+}
+
+// The scene that a scene key starts, or null.
+const char* SceneOfKey(float code, const std::string& scene) {
+    if (code == 59) return "Swift Tuttle from above at 66.55 degrees after impact - Relative Speed 42 km/s";
+    if (code == 60) return "From Above at 45 degrees - Relative Speed 40 km/s";
+    if (code == 61) return "Overtaking Earth from behind at 10 km/s";
+    if (code == 62) return "Crossing from Sun 100km comet - Relative Speed 40 km/s";
+    if (code == 63) return "Head On Impact as if Halley's comet hit - Relative Speed 70 km/s";
+    if (code == 17) return "SwiftTuttle Impact at Start";
+    if (code == 23) return "SwiftTuttle Orbit, outgassing along the orbit";
+    // The Jupiter scenes can be chosen from a Swift-Tuttle scene only early on.
+    if (IsSwiftTuttleScene(scene) && !(StepCount < 20000)) return nullptr;
+    if (code == 5) return "Impact Jupiter then Earth twice at 1.5 and 1.6 years later";
+    if (code == 18) return "Impact Jupiter then Earth a year later";
+    if (code == 20) return "Impact Jupiter, near miss Earth, then impact Earth 8.1 years later";
+    if (code == 21) return "Impact Earth not Jupiter";
+    if (code == 25) return "Impact Jupiter then Earth 10.2 years later";
+    return nullptr;
+}
+
+void SetWindow(double x1, double y1, double x2, double y2) {
+    WorldX1 = static_cast<float>(x1);
+    WorldY1 = static_cast<float>(y1);
+    WorldX2 = static_cast<float>(x2);
+    WorldY2 = static_cast<float>(y2);
+}
+
+// PgUp and PgDn: the window grown or shrunk by `fraction` of its size on every
+// side, unless the result would not be a usable 32-bit window.
+void ZoomWindow(double fraction, float w, float h) {
+    float x1 = static_cast<float>(WorldX1 + fraction * w);
+    float y1 = static_cast<float>(WorldY1 + fraction * h);
+    float x2 = static_cast<float>(WorldX2 - fraction * w);
+    float y2 = static_cast<float>(WorldY2 - fraction * h);
+    float newW = x2 - x1;
+    float newH = y2 - y1;
+    if (!(newW > 0 && newH > 0 && std::isfinite(newW) && std::isfinite(newH))) return;
+    WorldX1 = x1;
+    WorldY1 = y1;
+    WorldX2 = x2;
+    WorldY2 = y2;
+}
+
+void HomePreset(const std::string& scene) {
+    if (IsSwiftTuttleScene(scene))
+        SetWindow(-9E8f, -1.94E9f, 9E9f, 3.64E9f);
+    else if (scene == "Encke" && ViewName == "Trio")
+        SetWindow(-7E8f, -3.374E8f, 8.54E8f, 5.374E8f);
+    else if (scene == "Encke")
+        SetWindow(-4.05E8f, -3.645E8f, 8.91E8f, 3.645E8f);
+    else if (IsJupiterGroup(scene))
+        SetWindow(-4.8E9f, -2.7E9f, 4.8E9f, 2.7E9f);
+    else
+        SetWindow(1440, -4500, 28800, 10890);
+}
+
+void EndView(const std::string& scene) {
+    SetWindow(-43740, -132000, 445477, 143198);
+    if (IsSwiftTuttleScene(scene) || scene == "Encke") {
+        if (CloseUpView == "No") {
+            CloseUpView = "Yes";
+            // Centred where the current view draws the nucleus.
+            const double nx = ParticleX(150, 150);
+            const double ny = ParticleY(150, 150);
+            const double nz = ParticleZ(150, 150);
+            bool centred = true;
+            double cx = 0, cy = 0;
+            if (ViewName == "Top" && AutoRotate == "Off") {
+                cx = nx;
+                cy = ny;
+            } else if (ViewName == "Top") {
+                float degrees = static_cast<float>(RotationAngle);
+                double b = DegreesToRadians(degrees);
+                cx = nx;
+                cy = ny * Sine(b) + nz * Cosine(b);
+            } else if (ViewName == "Front") {
+                cx = nx;
+                cy = nz;
+            } else if (ViewName == "Bottom") {
+                cx = nx;
+                cy = -ny;
+            } else if (ViewName == "Back") {
+                cx = nx;
+                cy = -nz;
+            } else if (ViewName == "LeftSide") {
+                cx = nz;
+                cy = ny;
+            } else if (ViewName == "RightSide") {
+                cx = -nz;
+                cy = ny;
+            } else {
+                centred = false;
+            }
+            if (centred) SetWindow(cx - 9.9E8, cy - 5.57E8, cx + 9.9E8, cy + 5.57E8);
+        } else {
+            SetWindow(-9.9E8, -5.57E8, 9.9E8, 5.57E8);
+            CloseUpView = "No";
+        }
+    } else if (IsJupiterGroup(scene)) {
+        SetWindow(-9.6E8, -5.4E8, 9.6E8, 5.4E8);
+    }
+}
+
+void WindowKey(float code, const std::string& scene) {
+    const float w = WorldX2 - WorldX1;
+    const float h = WorldY2 - WorldY1;
+    AutoZoom = 0;
+    KeyBuffer = "";
+    if (code == 71) {
+        HomePreset(scene);
+    } else if (code == 72) {
+        WorldY2 = static_cast<float>(WorldY2 - 0.05 * h);
+        WorldY1 = static_cast<float>(WorldY1 - 0.05 * h);
+    } else if (code == 73) {
+        ZoomWindow(0.25, w, h);
+    } else if (code == 75) {
+        WorldX1 = static_cast<float>(WorldX1 + 0.05 * w);
+        WorldX2 = static_cast<float>(WorldX2 + 0.05 * w);
+    } else if (code == 77) {
+        WorldX1 = static_cast<float>(WorldX1 - 0.05 * w);
+        WorldX2 = static_cast<float>(WorldX2 - 0.05 * w);
+    } else if (code == 79) {
+        EndView(scene);
+    } else if (code == 80) {
+        WorldY2 = static_cast<float>(WorldY2 + 0.05 * h);
+        WorldY1 = static_cast<float>(WorldY1 + 0.05 * h);
+    } else if (code == 81) {
+        ZoomWindow(-0.25, w, h);
+    }
+    ClearViewport();
+}
+
+}  // namespace
+
+void ExtendedKeyHandler(float& ScanCode, std::string& Scene, std::string& Command) {
+    const float code = ScanCode;
+    const bool swiftTuttle = IsSwiftTuttleScene(Scene);
+    const bool encke = Scene == "Encke";
+
+    if (swiftTuttle || encke)
+        SolarSystemFunctionKey(code, encke);
+    else
+        OtherFunctionKey(code);
+
+    if (const char* next = SceneOfKey(code, Scene)) {
+        Scene = next;
+        Command = "StartOver";
+        return;
+    }
+
+    if (code == 134) KeepTrails = KeepTrails != "Yes" ? "Yes" : "No";
+    if (code == 65) {
+        ShowPath = ShowPath == 0 ? 1 : 0;
+        PathMode = PathMode == 0 ? 1 : 0;
+    }
+    if (code >= 71 && code <= 81) WindowKey(code, Scene);
+
+    SetWorldWindow(WorldX1, WorldY1, WorldX2, WorldY2);
+    PresentFrame();
+}

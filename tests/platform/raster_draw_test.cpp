@@ -1,0 +1,530 @@
+// Viewport, world window and the drawing primitives on a small screen image.
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <set>
+#include <utility>
+
+#include "platform/raster_test_support.h"
+
+namespace {
+
+using raster_test::ScopedRecordingHost;
+using raster_test::ScreenTest;
+using Pixel = std::pair<int, int>;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+class RasterDraw : public ScreenTest {
+protected:
+    std::set<Pixel> LitSet() const {
+        std::set<Pixel> lit;
+        for (int y = 0; y < H(); ++y)
+            for (int x = 0; x < W(); ++x)
+                if (At(x, y) != kBlack) lit.insert({x, y});
+        return lit;
+    }
+};
+
+// ---------------------------------------------------------------- world mapping
+
+TEST_F(RasterDraw, WorldPointsRoundHalvesToEvenOntoTheViewport) {
+    SetViewport(100, 50, 110, 60);  // 11 x 11 pixels
+    SetWorldWindow(0, 0, 20, 20);   // two world units per pixel, y upward
+    struct Case {
+        double x, y;
+        int px, py;
+    } cases[] = {
+        {0, 20, 0, 0},    {20, 0, 10, 10},  // the corners
+        {1, 19, 0, 0},    // 0.5 -> 0 in both axes
+        {3, 17, 2, 2},    // 1.5 -> 2
+        {5, 15, 2, 2},    // 2.5 -> 2
+        {7, 13, 4, 4},    // 3.5 -> 4
+        {1.01, 18.99, 1, 1},
+        {20.9, 0, 10, 10},  // 10.45 still rounds onto the last column
+    };
+    for (const Case& c : cases) {
+        double px, py;
+        ASSERT_TRUE(WorldToPixel(c.x, c.y, px, py));
+        EXPECT_EQ(px, c.px) << c.x;
+        EXPECT_EQ(py, c.py) << c.y;
+        MakeScreen(200, 120);
+        SetViewport(100, 50, 110, 60);
+        SetWorldWindow(0, 0, 20, 20);
+        SetPixel(c.x, c.y, kRed);
+        EXPECT_EQ(At(100 + c.px, 50 + c.py), kRed) << c.x << "," << c.y;
+        EXPECT_EQ(Lit(), 1);
+    }
+    // Beyond the corners: 10.5 still rounds to the last pixel, 11.5 lies outside.
+    MakeScreen(200, 120);
+    SetViewport(100, 50, 110, 60);
+    SetWorldWindow(0, 0, 20, 20);
+    SetPixel(21, -1, kRed);
+    EXPECT_EQ(At(110, 60), kRed);
+    SetPixel(23, 10, kGreen);
+    SetPixel(10, -3, kGreen);
+    SetPixel(-1.01, 10, kGreen);
+    EXPECT_EQ(Lit(), 1);
+}
+
+TEST_F(RasterDraw, DownwardWindowsAndSwappedCornersMapTheSameRectangle) {
+    SetWorldWindow(400, 250, 599, 369, false);  // one unit per pixel, y downward
+    SetPixel(400, 250, kRed);
+    SetPixel(450.5, 260.5, kGreen);  // halves to even: (50, 10)
+    EXPECT_EQ(At(0, 0), kRed);
+    EXPECT_EQ(At(50, 10), kGreen);
+    SetWorldWindow(599, 369, 400, 250, false);
+    SetPixel(401, 251, kBlue);
+    EXPECT_EQ(At(1, 1), kBlue);
+    SetWorldWindow(0, 0, 199, 119, true);
+    SetPixel(0, 0, kWhite);
+    EXPECT_EQ(At(0, 119), kWhite);  // y upward: world y 0 is the bottom row
+}
+
+TEST_F(RasterDraw, WithoutWorldWindowCoordinatesArePixelsFromTheViewportCorner) {
+    SetViewport(20, 30, 60, 70);
+    SetPixel(0, 0, kRed);
+    SetPixel(2.5, 3.5, kGreen);  // (2, 4)
+    SetPixel(-1, 5, kBlue);      // left of the viewport
+    EXPECT_EQ(At(20, 30), kRed);
+    EXPECT_EQ(At(22, 34), kGreen);
+    EXPECT_EQ(Lit(), 2);
+    const ViewState v = CurrentView();
+    EXPECT_EQ(v.vx1, 20);
+    EXPECT_EQ(v.vy2, 70);
+    EXPECT_FALSE(v.hasWorld);
+}
+
+TEST_F(RasterDraw, ViewportIsClippedToTheImageAndRefusedWhenWhollyOutside) {
+    ScopedRecordingHost recording;
+    SetViewport(-5, -7, 1776, 999);  // the full-size rectangle on a smaller image
+    ViewState v = CurrentView();
+    EXPECT_EQ(v.vx1, 0);
+    EXPECT_EQ(v.vy1, 0);
+    EXPECT_EQ(v.vx2, W() - 1);
+    EXPECT_EQ(v.vy2, H() - 1);
+    EXPECT_TRUE(recording.host.failures.empty());
+
+    SetViewport(30, 20, 10, 5);  // corners in either order
+    v = CurrentView();
+    EXPECT_EQ(v.vx1, 10);
+    EXPECT_EQ(v.vy1, 5);
+    EXPECT_EQ(v.vx2, 30);
+    EXPECT_EQ(v.vy2, 20);
+
+    SetViewport(400, 250, 765, 780);  // wholly beyond the 200 x 120 image
+    SetViewport(kNaN, 0, 10, 10);
+    ASSERT_EQ(recording.host.failures.size(), 2u);
+    EXPECT_NE(recording.host.failures[0].find("Illegal function call"), std::string::npos);
+    v = CurrentView();
+    EXPECT_EQ(v.vx1, 10);
+    EXPECT_EQ(v.vx2, 30);
+}
+
+TEST_F(RasterDraw, ViewportWithFillAndBorderPaintsBoth) {
+    SetViewport(10, 10, 20, 15, kBlue, kRed);
+    EXPECT_EQ(At(9, 9), kRed);
+    EXPECT_EQ(At(21, 16), kRed);
+    EXPECT_EQ(At(15, 9), kRed);
+    EXPECT_EQ(At(10, 10), kBlue);
+    EXPECT_EQ(At(20, 15), kBlue);
+    EXPECT_EQ(At(8, 8), kBlack);
+    EXPECT_EQ(Lit(), 13 * 8);
+}
+
+TEST_F(RasterDraw, WorldWindowWithoutWidthIsRefused) {
+    ScopedRecordingHost recording;
+    SetWorldWindow(0, 0, 100, 100);
+    SetWorldWindow(5, 0, 5, 100);
+    SetWorldWindow(0, kNaN, 10, 10);
+    SetWorldWindow(-1e308, 0, 1e308, 1);  // width overflows
+    EXPECT_EQ(recording.host.failures.size(), 3u);
+    const ViewState v = CurrentView();
+    EXPECT_TRUE(v.hasWorld);
+    EXPECT_EQ(v.wx2, 100);
+}
+
+TEST_F(RasterDraw, PointsThatAreNotNumbersOrFarAwayDrawNothing) {
+    SetWorldWindow(-1, -1, 1, 1);
+    for (double b : {kNaN, kInf, -kInf}) {
+        DrawLine(b, 0, 0.5, 0.5, kRed);
+        DrawLine(0, b, 0.5, 0.5, kRed, LineKind::Box);
+        DrawLine(0, 0, 0.5, b, kRed, LineKind::FilledBox);
+        DrawCircle(0, 0, b, kRed);
+        DrawCircle(0, 0, 0.5, kRed, b, b, b);  // angles and aspect fall back: drawn
+    }
+    const int circle = Lit();
+    EXPECT_GT(circle, 0);
+    for (double b : {kNaN, kInf, -kInf, 1e300, -1e300, 3e9}) {
+        SetPixel(b, 0, kRed);
+        SetPixel(0, b, kRed);
+        DrawCircle(b, 0, 0.1, kRed);
+        DrawCircle(0, b, 0.1, kRed);
+        FloodFill(b, 0, kRed, kGreen);
+        EXPECT_EQ(ReadPixel(b, 0), 0u);
+    }
+    EXPECT_EQ(Lit(), circle);
+    double px, py;
+    EXPECT_FALSE(WorldToPixel(kNaN, 0, px, py));
+    EXPECT_FALSE(WorldToPixel(0, 1e300, px, py));
+}
+
+TEST_F(RasterDraw, ReadPixelGivesTheColourInsideAndZeroOutside) {
+    SetViewport(10, 10, 19, 19);
+    SetPixel(3, 4, kGreen);
+    EXPECT_EQ(ReadPixel(3, 4), kGreen);
+    EXPECT_EQ(ReadPixel(0, 0), kBlack);
+    EXPECT_EQ(ReadPixel(-1, 0), 0u);
+    EXPECT_EQ(ReadPixel(10, 0), 0u);
+}
+
+// ---------------------------------------------------------------- lines and boxes
+
+TEST_F(RasterDraw, LinesReachingFarBeyondTheImageFillExactlyTheirVisibleSpan) {
+    DrawLine(-1e9, 5, 1e12, 5, kRed);
+    DrawLine(7, -kInf, 7, 50, kRed);  // not drawn: an end is not a number
+    DrawLine(7, 1e300, 7, -1e300, kGreen);
+    for (int x = 0; x < W(); ++x) EXPECT_EQ(At(x, 5), x == 7 ? kGreen : kRed) << x;
+    for (int y = 0; y < H(); ++y) EXPECT_EQ(At(7, y), kGreen) << y;
+    EXPECT_EQ(Lit(), W() + H() - 1);
+}
+
+TEST_F(RasterDraw, ALineIsTheSameWhateverPartOfItIsVisible) {
+    // Each line drawn on the whole image, then again in a small viewport whose origin
+    // moves the coordinates: the viewport shows exactly the same pixels.
+    const double lines[][4] = {
+        {3, 4, 180, 97},       {190, 2, 10, 110},          {-500, -300, 700, 400},
+        {-3e9, -1e9, 3e9, 1e9 + 77}, {50, -2e12, 60, 3e12}, {199, 119, 0, 0},
+        {-1e18, 60, 1e18, 61},
+    };
+    for (const auto& l : lines) {
+        MakeScreen(200, 120);
+        DrawLine(l[0], l[1], l[2], l[3], kRed);
+        const std::vector<uint32_t> whole = Pixels();
+        MakeScreen(200, 120);
+        SetViewport(60, 30, 139, 89);
+        DrawLine(l[0] - 60, l[1] - 30, l[2] - 60, l[3] - 30, kRed);
+        for (int y = 0; y < H(); ++y)
+            for (int x = 0; x < W(); ++x) {
+                const bool inside = x >= 60 && x <= 139 && y >= 30 && y <= 89;
+                const uint32_t want = inside ? whole[static_cast<size_t>(y) * W() + x] : kBlack;
+                ASSERT_EQ(At(x, y), want) << l[0] << "," << l[1] << " - " << l[2] << "," << l[3] << " at " << x
+                                          << "," << y;
+            }
+    }
+}
+
+TEST_F(RasterDraw, LinesWithEndsFarBeyondAnyPrecisionKeepTheirPlace) {
+    DrawLine(-1e30, -1e30, 1e30, 1e30, kRed);
+    for (int x = 0; x < W(); ++x)
+        for (int y = 0; y < H(); ++y) ASSERT_EQ(At(x, y) == kRed, x == y) << x << "," << y;
+    MakeScreen(200, 120);
+    DrawLine(-1e300, 5, 1e300, 5, kRed);
+    for (int x = 0; x < W(); ++x) ASSERT_EQ(At(x, 5), kRed) << x;
+    EXPECT_EQ(Lit(), W());
+    // y = x / 4 through the corner, from ends 2^72 pixels away.
+    MakeScreen(200, 120);
+    DrawLine(-std::ldexp(1.0, 72), -std::ldexp(1.0, 70), std::ldexp(1.0, 72), std::ldexp(1.0, 70), kRed);
+    for (int x = 0; x < W(); ++x) {
+        int count = 0;
+        for (int y = 0; y < H(); ++y)
+            if (At(x, y) == kRed) {
+                ++count;
+                EXPECT_NEAR(y, x / 4.0, 0.75) << x;
+            }
+        EXPECT_EQ(count, 1) << x;
+    }
+    // Far away and short, or far away and parallel to the image: nothing.
+    MakeScreen(200, 120);
+    DrawLine(1e30, 1e30, 1e30 + 1e15, 1e30, kRed);
+    DrawLine(-1e30, 1e25, 1e30, 1e25, kRed);
+    EXPECT_EQ(Lit(), 0);
+}
+
+TEST_F(RasterDraw, LinesAreUnbrokenWithOnePixelPerMajorStep) {
+    DrawLine(0, 0, 199, 37, kRed);
+    for (int x = 0; x < W(); ++x) {
+        int count = 0, row = -1;
+        for (int y = 0; y < H(); ++y)
+            if (At(x, y) == kRed) ++count, row = y;
+        ASSERT_EQ(count, 1) << x;
+        EXPECT_NEAR(row, x * 37.0 / 199.0, 0.5) << x;
+    }
+    EXPECT_EQ(At(0, 0), kRed);
+    EXPECT_EQ(At(199, 37), kRed);
+}
+
+TEST_F(RasterDraw, DashPatternRunsFromBit15AlongThePlottedPixels) {
+    DrawLine(0, 0, 31, 0, kRed, LineKind::Line, 0xF0F0);
+    for (int x = 0; x < 32; ++x) EXPECT_EQ(At(x, 0) == kRed, (x / 4) % 2 == 0) << x;
+    // 0x0FF0: four pixels off, eight on, four off.
+    DrawLine(0, 2, 15, 2, kGreen, LineKind::Line, 0x0FF0);
+    for (int x = 0; x < 16; ++x) EXPECT_EQ(At(x, 2) == kGreen, x >= 4 && x < 12) << x;
+    // The pattern keeps its place when the start of the line is clipped away.
+    DrawLine(-3, 4, 40, 4, kBlue, LineKind::Line, 0x8000);
+    std::set<int> dots;
+    for (int x = 0; x < W(); ++x)
+        if (At(x, 4) == kBlue) dots.insert(x);
+    EXPECT_EQ(dots, (std::set<int>{13, 29}));
+    // A line drawn backwards starts its pattern at its own first point.
+    DrawLine(40, 6, 0, 6, kBlue, LineKind::Line, 0x8000);
+    dots.clear();
+    for (int x = 0; x < W(); ++x)
+        if (At(x, 6) == kBlue) dots.insert(x);
+    EXPECT_EQ(dots, (std::set<int>{8, 24, 40}));
+}
+
+TEST_F(RasterDraw, BoxesAreOutlinesAndFilledBoxesCoverBothCorners) {
+    DrawLine(10, 10, 19, 14, kRed, LineKind::Box);
+    EXPECT_EQ(Lit(), 2 * 10 + 2 * 5 - 4);
+    EXPECT_EQ(At(10, 10), kRed);
+    EXPECT_EQ(At(19, 14), kRed);
+    EXPECT_EQ(At(15, 12), kBlack);
+    DrawLine(45.4, 34.6, 30, 20, kGreen, LineKind::FilledBox);  // corners in either order, rounded
+    int green = 0;
+    for (int y = 0; y < H(); ++y)
+        for (int x = 0; x < W(); ++x) green += At(x, y) == kGreen;
+    EXPECT_EQ(green, 16 * 16);
+    EXPECT_EQ(At(30, 20), kGreen);
+    EXPECT_EQ(At(45, 35), kGreen);
+    // A filled box over a huge world rectangle fills exactly the viewport.
+    MakeScreen(200, 120);
+    SetViewport(5, 6, 50, 60);
+    SetWorldWindow(0, 0, 1, 1);
+    DrawLine(-1e30, -1e30, 1e30, 1e30, kBlue, LineKind::FilledBox);
+    EXPECT_EQ(Lit(), 46 * 55);
+    EXPECT_EQ(At(5, 6), kBlue);
+    EXPECT_EQ(At(50, 60), kBlue);
+}
+
+TEST_F(RasterDraw, DialogButtonRowsRoundAsTheDialogExpects) {
+    // The image-saving dialog maps its world window pixel for pixel onto its panel.
+    MakeScreen(1777, 1000);
+    SetViewport(400, 250, 765, 780);
+    SetWorldWindow(400, 250, 765, 780, false);
+    const double y = 702.8;
+    DrawLine(500, y - 7, 520, y + 21, kRed, LineKind::FilledBox);
+    int top = -1, bottom = -1;
+    for (int row = 0; row < H(); ++row)
+        if (At(510, row) == kRed) {
+            if (top < 0) top = row;
+            bottom = row;
+        }
+    EXPECT_EQ(top, 696);
+    EXPECT_EQ(bottom, 724);
+}
+
+// ---------------------------------------------------------------- circles
+
+TEST_F(RasterDraw, TinyAndZeroRadiiSetOnlyTheCentre) {
+    const double radii[] = {0, 0.49, -0.3, 1e-300};
+    for (double r : radii) {
+        MakeScreen(200, 120);
+        DrawCircle(50, 60, r, kRed);
+        EXPECT_EQ(Lit(), 1) << r;
+        EXPECT_EQ(At(50, 60), kRed) << r;
+    }
+    // Half a pixel along x through the world window: a 10 km ring on a 38000 km wide
+    // window of the full-size image is a dot.
+    MakeScreen(1777, 1000);
+    SetWorldWindow(-3000, -10000, 35000, 11375);
+    DrawCircle(0, 0, 10, kRed);
+    EXPECT_EQ(Lit(), 1);
+}
+
+TEST_F(RasterDraw, CirclesAreRoundUnbrokenAndSymmetric) {
+    for (double r : {1.0, 2.0, 5.0, 10.0, 37.3}) {
+        MakeScreen(200, 120);
+        DrawCircle(100, 60, r, kRed);
+        const std::set<Pixel> lit = LitSet();
+        ASSERT_FALSE(lit.empty());
+        for (const Pixel& p : lit) {
+            const double d = std::hypot(p.first - 100, p.second - 60);
+            EXPECT_NEAR(d, r, 0.75) << r;
+            // Mirror images in both axes and the diagonal are drawn too.
+            EXPECT_TRUE(lit.count({200 - p.first, p.second})) << r;
+            EXPECT_TRUE(lit.count({p.first, 120 - p.second})) << r;
+            EXPECT_TRUE(lit.count({100 + (p.second - 60), 60 + (p.first - 100)})) << r;
+            // Every pixel has a neighbour on the ring (8-connected, no gaps).
+            int neighbours = 0;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if ((dx || dy) && lit.count({p.first + dx, p.second + dy})) ++neighbours;
+            EXPECT_GE(neighbours, 2) << r;
+        }
+    }
+}
+
+TEST_F(RasterDraw, NegativeRadiusDrawsTheCircleOfItsSize) {
+    DrawCircle(80, 50, 20, kRed, 1.6, 3.4);
+    const std::vector<uint32_t> positive = Pixels();
+    MakeScreen(200, 120);
+    DrawCircle(80, 50, -20, kRed, 1.6, 3.4);
+    EXPECT_EQ(Pixels(), positive);
+}
+
+TEST_F(RasterDraw, RadiusIsMeasuredAlongWorldXAndTheCircleStaysRound) {
+    // x: 2 pixels per unit; y: 1 pixel per unit.
+    SetViewport(0, 0, 198, 99);
+    SetWorldWindow(0, 0, 99, 99);
+    DrawCircle(49.5, 49.5, 10, kRed);
+    int minX = 999, maxX = -1, minY = 999, maxY = -1;
+    for (const Pixel& p : LitSet()) {
+        minX = std::min(minX, p.first), maxX = std::max(maxX, p.first);
+        minY = std::min(minY, p.second), maxY = std::max(maxY, p.second);
+    }
+    EXPECT_EQ(maxX - minX, 40);
+    EXPECT_EQ(maxY - minY, 40);
+}
+
+TEST_F(RasterDraw, AspectScalesTheVerticalRadius) {
+    DrawCircle(100, 60, 40, kRed, kNoValue, kNoValue, 0.5);
+    int minY = 999, maxY = -1, minX = 999, maxX = -1;
+    for (const Pixel& p : LitSet()) {
+        minX = std::min(minX, p.first), maxX = std::max(maxX, p.first);
+        minY = std::min(minY, p.second), maxY = std::max(maxY, p.second);
+    }
+    EXPECT_EQ(maxX - minX, 80);
+    EXPECT_EQ(maxY - minY, 40);
+    // Aspect 0: the ellipse collapses to a horizontal line.
+    MakeScreen(200, 120);
+    DrawCircle(100, 60, 30, kRed, kNoValue, kNoValue, 0);
+    EXPECT_EQ(Lit(), 61);
+    for (int x = 70; x <= 130; ++x) EXPECT_EQ(At(x, 60), kRed);
+    // Aspect 1.5: taller than wide.
+    MakeScreen(200, 120);
+    DrawCircle(100, 60, 20, kRed, kNoValue, kNoValue, 1.5);
+    minY = 999, maxY = -1;
+    for (const Pixel& p : LitSet()) minY = std::min(minY, p.second), maxY = std::max(maxY, p.second);
+    EXPECT_EQ(maxY - minY, 60);
+}
+
+TEST_F(RasterDraw, ArcsRunCounterClockwiseFromStartToEnd) {
+    constexpr double pi = std::numbers::pi;
+    struct Case {
+        double start, end;
+        bool (*keep)(int dx, int dyUp);
+    } cases[] = {
+        {0, pi / 2, [](int dx, int dy) { return dx >= 0 && dy >= 0; }},
+        {pi / 2, 3 * pi / 2, [](int dx, int) { return dx <= 0; }},
+        {3 * pi / 2, pi / 2, [](int dx, int) { return dx >= 0; }},  // through angle 0
+        {pi, 2 * pi, [](int, int dy) { return dy <= 0; }},
+        {kNoValue, pi / 2, [](int dx, int dy) { return dx >= 0 && dy >= 0; }},  // start 0
+    };
+    for (const Case& c : cases) {
+        MakeScreen(200, 120);
+        DrawCircle(100, 60, 30, kRed);
+        const std::set<Pixel> full = LitSet();
+        MakeScreen(200, 120);
+        DrawCircle(100, 60, 30, kRed, c.start, c.end);
+        const std::set<Pixel> arc = LitSet();
+        for (const Pixel& p : full) {
+            const int dx = p.first - 100, dyUp = 60 - p.second;
+            // Pixels on the arc's edge directions may go either way.
+            if (dx == 0 || dyUp == 0) continue;
+            EXPECT_EQ(arc.count(p) == 1, c.keep(dx, dyUp)) << c.start << ".." << c.end << " at " << dx << "," << dyUp;
+        }
+        for (const Pixel& p : arc) EXPECT_TRUE(full.count(p)) << "arc pixel off the circle";
+    }
+    // 0 to 2π is the whole circle.
+    MakeScreen(200, 120);
+    DrawCircle(100, 60, 30, kRed);
+    const std::vector<uint32_t> full = Pixels();
+    MakeScreen(200, 120);
+    DrawCircle(100, 60, 30, kRed, 0, 2 * pi);
+    EXPECT_EQ(Pixels(), full);
+}
+
+TEST_F(RasterDraw, HugeCirclesDrawOnlyTheirVisibleOutline) {
+    // Radius 10^7 pixels with the top of the circle crossing the image.
+    const double r = 1e7;
+    DrawCircle(100, 60 + r, r, kRed);
+    for (int x = 0; x < W(); ++x) {
+        const long double dx = x - 100;
+        const long double y = 60 + r - std::sqrt(static_cast<long double>(r) * r - dx * dx);
+        int count = 0;
+        for (int row = 0; row < H(); ++row)
+            if (At(x, row) == kRed) {
+                ++count;
+                EXPECT_NEAR(row, static_cast<double>(y), 0.5) << x;
+            }
+        EXPECT_EQ(count, 1) << x;
+    }
+    // A circle enclosing the whole viewport, or wholly outside it, draws nothing.
+    MakeScreen(200, 120);
+    DrawCircle(100, 60, 1e7, kRed);
+    DrawCircle(100, 60, 1e15, kRed);
+    DrawCircle(5e9, 60, 1e3, kRed);
+    DrawCircle(100, 60, kInf, kRed);
+    DrawCircle(100, 60, kNaN, kRed);
+    DrawCircle(100, 60, 10, kRed, kNoValue, kNoValue, kInf);
+    EXPECT_EQ(Lit(), 0);
+    // A huge world circle through a zoomed-in window: its visible part is a line.
+    MakeScreen(200, 120);
+    SetWorldWindow(-1, 6370, 1, 6370 + 2.0 * 119 / 199);  // 2 km across, square pixels
+    DrawCircle(0, 0, 6371, kRed);
+    int columns = 0;
+    for (int x = 0; x < W(); ++x) {
+        int count = 0;
+        for (int row = 0; row < H(); ++row) count += At(x, row) == kRed;
+        columns += count >= 1;
+    }
+    EXPECT_EQ(columns, W());
+}
+
+// ---------------------------------------------------------------- fill and clear
+
+TEST_F(RasterDraw, FloodFillStopsAtTheBorderColour) {
+    DrawLine(10, 10, 40, 30, kRed, LineKind::Box);
+    SetPixel(20, 20, kBlue);  // an island of another colour is filled over
+    FloodFill(15, 15, kGreen, kRed);
+    for (int y = 11; y <= 29; ++y)
+        for (int x = 11; x <= 39; ++x) ASSERT_EQ(At(x, y), kGreen) << x << "," << y;
+    EXPECT_EQ(At(10, 10), kRed);
+    EXPECT_EQ(At(9, 9), kBlack);
+    EXPECT_EQ(At(41, 20), kBlack);
+    // Starting on the border fills nothing.
+    const std::vector<uint32_t> before = Pixels();
+    FloodFill(10, 20, kBlue, kRed);
+    EXPECT_EQ(Pixels(), before);
+}
+
+TEST_F(RasterDraw, FloodFillWithTheBorderColourFillsTheDisc) {
+    // The planet of the single-impact study: outline, then a fill in its own colour.
+    const uint32_t planet = MakeColor(0, 0, 155);
+    DrawCircle(100, 60, 30, planet);
+    FloodFill(100, 70, planet, planet);
+    for (int y = 0; y < H(); ++y)
+        for (int x = 0; x < W(); ++x) {
+            const double d = std::hypot(x - 100, y - 60);
+            if (d < 29) {
+                ASSERT_EQ(At(x, y), planet) << x << "," << y;
+            }
+            if (d > 31) {
+                ASSERT_EQ(At(x, y), kBlack) << x << "," << y;
+            }
+        }
+}
+
+TEST_F(RasterDraw, FloodFillStaysInTheViewport) {
+    SetViewport(50, 20, 89, 59);
+    FloodFill(5, 5, kGreen, kRed);
+    EXPECT_EQ(Lit(), 40 * 40);
+    EXPECT_EQ(At(50, 20), kGreen);
+    EXPECT_EQ(At(49, 20), kBlack);
+}
+
+TEST_F(RasterDraw, ClearViewportUsesTheBackgroundThatSetColorLeft) {
+    SetColor(kWhite, kBlue);
+    SetColor(kRed);  // foreground alone: the background stays blue
+    EXPECT_EQ(BackgroundColour(), kBlue);
+    EXPECT_EQ(ForegroundColour(), kRed);
+    SetViewport(10, 20, 19, 29);
+    ClearViewport();
+    EXPECT_EQ(Lit(), 100);
+    EXPECT_EQ(At(10, 20), kBlue);
+    EXPECT_EQ(At(20, 20), kBlack);
+}
+
+}  // namespace
