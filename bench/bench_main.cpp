@@ -23,7 +23,7 @@ const char* kHelp =
     "Usage: kelvara-bench [--frames N] [KEY...]\n"
     "\n"
     "Starts each scene from the menu with its KEY (script words of kelvara-headless:\n"
-    "F1 ... F5, ctrl+q, ctrl+k ...; default F1 to F5), runs N frames (default 500)\n"
+    "F1 ... F5, ctrl+q, ctrl+k ...; default F1 to F5 and the Swift-Tuttle, Encke and\nJupiter scenes), runs N frames (default 500)\n"
     "and prints one JSON line per scene:\n"
     "  {\"scene\", \"key\", \"frames\", \"fps\", \"ns_per_particle\", \"particles\"}\n"
     "where particles is the mean number of live comet particles per frame. A last\n"
@@ -120,7 +120,9 @@ int main(int argc, char** argv) {
         }
         keys.push_back(arg);
     }
-    if (keys.empty()) keys = {"F1", "F2", "F3", "F4", "F5"};
+    if (keys.empty())
+        keys = {"F1",     "F2",     "F3",     "F4",     "F5",     "ctrl+q", "ctrl+w",
+                "ctrl+k", "ctrl+e", "ctrl+r", "ctrl+t", "ctrl+u", "ctrl+y"};
 
     for (const std::string& key : keys) {
         const Result r = RunScene(key, frames);

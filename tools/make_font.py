@@ -9,8 +9,9 @@ Debian's package console-setup-linux (installed by scripts/setup), found in
 are public domain by nature."
 
 Each font carries a Unicode table (PSF1 or PSF2). Every one of the 256 codes of
-code page 437 is looked up by its Unicode character, first in Uni2-VGA16, then in
-FullGreek-VGA16. Code 0 is blank. Neither font has the pointers U+25BA and U+25C4
+code page 437 is looked up by its Unicode character, first in FullGreek-VGA16,
+then in Uni2-VGA16 (which stands arrows in for the triangles, so it comes second;
+it supplies the few letters FullGreek lacks). Code 0 is blank. Neither font has the pointers U+25BA and U+25C4
 (codes 16 and 17); their U+25B6 and U+25C0 stand in. A glyph that cannot be found
 fails the build with a message naming it.
 
@@ -22,7 +23,7 @@ import os
 import struct
 import sys
 
-FONT_DIR = os.environ.get("KELVARA_FONT_DIR", "/usr/share/consolefonts")
+FONT_DIR = "/usr/share/consolefonts"
 FONT_FILES = ["FullGreek-VGA16.psf.gz", "Uni2-VGA16.psf.gz"]
 
 # Codes 1-31 and 127 show the code page's graphic characters, not control codes.

@@ -65,17 +65,17 @@ NONE = 1.0e12
 REGIONS = [
     # The Great Lakes: Superior, Michigan, Huron with Saginaw Bay, Erie, Ontario
     # (GSHHG joins Superior, Michigan and Huron into one ring).
-    ("GreatLakes", -93.0, -75.5, 40.8, 49.5, 80, NONE, 15000.0),
+    ("GreatLakes", -93.0, -75.5, 40.8, 49.5, 100, NONE, 15000.0),
     # The Black Sea sits inside the Mediterranean box but is not looked at closely.
-    ("BlackSea", 26.5, 42.0, 41.3, 47.8, 10, NONE, NONE),
+    ("BlackSea", 26.5, 42.0, 41.3, 47.8, 14, NONE, NONE),
     # The Mediterranean with the Aegean, Crete, Cyprus and the Nile delta.
-    ("Mediterranean", -6.5, 37.0, 29.5, 46.5, 110, 1000.0, NONE),
+    ("Mediterranean", -6.5, 37.0, 29.5, 46.5, 120, 1000.0, NONE),
     # The Red Sea with the gulfs of Suez and Aqaba.
-    ("RedSea", 32.0, 44.5, 12.0, 29.5, 18, NONE, NONE),
+    ("RedSea", 32.0, 44.5, 12.0, 29.5, 22, NONE, NONE),
     # The Atlantic coast from Nova Scotia to Florida with Chesapeake and Delaware Bays.
-    ("AtlanticCoast", -82.0, -59.0, 24.0, 47.5, 60, 3000.0, NONE),
+    ("AtlanticCoast", -82.0, -59.0, 24.0, 47.5, 80, 3000.0, NONE),
     # The Gulf coast from Yucatan to the Florida Keys.
-    ("GulfCoast", -98.5, -80.0, 17.5, 31.5, 22, 50000.0, NONE),
+    ("GulfCoast", -98.5, -80.0, 17.5, 31.5, 25, 50000.0, NONE),
 ]
 WORLD_MIN_AREA_KM2 = 200000.0
 WORLD_MIN_LAKE_AREA_KM2 = 100000.0  # the Caspian Sea only
@@ -235,8 +235,8 @@ def ring_area_km2(lonlat):
 # the short segments the scenes need cost no shape. Only where two neighbouring
 # source points are farther apart than MAX_SEGMENT_KM are points put in along the
 # great circle.
-SKIP_PATH_KM = 4.0 * MAX_SEGMENT_KM
-PRESIMPLIFY_KM = 1.0  # source detail below this is dropped first, for speed
+SKIP_PATH_KM = 8.0 * MAX_SEGMENT_KM
+PRESIMPLIFY_KM = 3.0  # finer source detail is dropped first, for speed
 
 
 def douglas_peucker(points, tol):
@@ -258,22 +258,21 @@ def douglas_peucker(points, tol):
     return [points[k] for k in sorted(keep)]
 
 
-def simplify(points, tol, radius):
-    pts = douglas_peucker(points, min(PRESIMPLIFY_KM, tol / 4.0))
-    n = len(pts)
+def shortest_chain(pts, lo, hi, tol):
+    """Indices from lo to hi of the chain with the fewest points (then the least error)."""
     inf = (1 << 30, 0.0)
-    best = [inf] * n
-    back = [-1] * n
-    best[0] = (0, 0.0)
-    for i in range(n - 1):
-        bi = best[i]
+    best = {lo: (0, 0.0)}
+    back = {}
+    limit = tol * tol
+    for i in range(lo, hi):
+        bi = best.get(i, inf)
         # The neighbour is always reachable, through filler points when far.
         step = (bi[0] + 1 + densify_count(pts[i], pts[i + 1]), bi[1])
-        if step < best[i + 1]:
+        if step < best.get(i + 1, inf):
             best[i + 1], back[i + 1] = step, i
         path = dist(pts[i], pts[i + 1])
         ax, ay, az = pts[i]
-        for j in range(i + 2, n):
+        for j in range(i + 2, hi + 1):
             path += dist(pts[j - 1], pts[j])
             if path > SKIP_PATH_KM:
                 break
@@ -282,7 +281,7 @@ def simplify(points, tol, radius):
             if ll > MAX_SEGMENT_KM * MAX_SEGMENT_KM:
                 continue
             # Largest distance of a skipped point from the chord (squared).
-            worst, limit = 0.0, tol * tol
+            worst = 0.0
             for k in range(i + 1, j):
                 px, py, pz = pts[k][0] - ax, pts[k][1] - ay, pts[k][2] - az
                 t = (px * bx + py * by + pz * bz) / ll
@@ -295,14 +294,77 @@ def simplify(points, tol, radius):
                         break
             if worst > limit:
                 continue
-            worst = math.sqrt(worst)
-            cand = (bi[0] + 1, bi[1] + worst)
-            if cand < best[j]:
+            cand = (bi[0] + 1, bi[1] + math.sqrt(worst))
+            if cand < best.get(j, inf):
                 best[j], back[j] = cand, i
-    chain = [n - 1]
-    while chain[-1] != 0:
+    chain = [hi]
+    while chain[-1] != lo:
         chain.append(back[chain[-1]])
     chain.reverse()
+    return chain
+
+
+def edges_cross(p1, p2, p3, p4):
+    """Whether two short chords cross (or touch), seen on the tangent plane at p1-p2."""
+    m1 = ((p1[0] + p2[0]) / 2, (p1[1] + p2[1]) / 2, (p1[2] + p2[2]) / 2)
+    m2 = ((p3[0] + p4[0]) / 2, (p3[1] + p4[1]) / 2, (p3[2] + p4[2]) / 2)
+    if dist(m1, m2) > (dist(p1, p2) + dist(p3, p4)) / 2 + 1e-6:
+        return False
+    n = unit(m1)
+    helper = (1.0, 0.0, 0.0) if abs(n[0]) < 0.9 else (0.0, 1.0, 0.0)
+    u = unit((n[1] * helper[2] - n[2] * helper[1], n[2] * helper[0] - n[0] * helper[2],
+              n[0] * helper[1] - n[1] * helper[0]))
+    v = (n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0])
+
+    def flat(p):
+        s = p[0] * n[0] + p[1] * n[1] + p[2] * n[2]
+        return ((p[0] * u[0] + p[1] * u[1] + p[2] * u[2]) / s,
+                (p[0] * v[0] + p[1] * v[1] + p[2] * v[2]) / s)
+
+    a, b, c, d = flat(p1), flat(p2), flat(p3), flat(p4)
+
+    def orient(p, q, r):
+        return (q[0] - p[0]) * (r[1] - p[1]) - (q[1] - p[1]) * (r[0] - p[0])
+
+    o1, o2 = orient(a, b, c), orient(a, b, d)
+    o3, o4 = orient(c, d, a), orient(c, d, b)
+    return o1 * o2 <= 0 and o3 * o4 <= 0
+
+
+def first_crossing(pts, chain):
+    """Chain positions (a, b), a < b, of the first two edges that cross, or None."""
+    m = len(chain) - 1
+    for a in range(m):
+        for b in range(a + 2, m):
+            if a == 0 and b == m - 1 and chain[0] == chain[-1]:
+                continue
+            if edges_cross(pts[chain[a]], pts[chain[a + 1]], pts[chain[b]], pts[chain[b + 1]]):
+                return a, b
+    return None
+
+
+def simplify(points, tol, radius):
+    pts = douglas_peucker(points, min(PRESIMPLIFY_KM, tol / 4.0))
+    chain = shortest_chain(pts, 0, len(pts) - 1, tol)
+    # A shortcut may cross another one where a spit or an inlet is narrower than the
+    # tolerance: simplify the stretch between the two again, more finely, until the
+    # outline no longer crosses itself.
+    repaired = []  # (first, last, tolerance) of stretches done again
+    while True:
+        hit = first_crossing(pts, chain)
+        if hit is None:
+            break
+        a, b = hit
+        lo, hi = chain[a], chain[b + 1]
+        t = min([tol] + [r[2] for r in repaired if r[0] < hi and lo < r[1]]) / 2.0
+        if t < 0.05:
+            sub = list(range(lo, hi + 1))
+        else:
+            sub = shortest_chain(pts, lo, hi, t)
+        repaired.append((lo, hi, t))
+        chain = chain[:a] + sub + chain[b + 2:]
+        if t < 0.05:
+            break
     return densify([pts[k] for k in chain], radius)
 
 

@@ -14,6 +14,7 @@ bool RunHeadless(HeadlessHost& host) {
         if (image != ScreenImage() && ImagePixels(image)) ReleaseImage(image);
     ZeroSharedState();
     SetRandomState(327680);  // the generator's first state
+    SetColor(MakeColor(255, 255, 255), MakeColor(0, 0, 0));  // the text colours a new process starts with
     bool ended = true;       // returning from ProgramMain is an end of its own
     try {
         ProgramMain();

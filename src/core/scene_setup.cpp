@@ -1,6 +1,7 @@
 // Every scene start: the shared simulation state back to one known starting
 // point, the scene's own parameters, then the hand-over to the presentation or to
 // the core's own frame loop.
+#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -9,7 +10,7 @@
 #include "platform/platform.h"
 
 double TenPowerTimes(long double mantissa, int exponent) {
-    static_assert(sizeof(long double) > sizeof(double), "extended precision needed");
+    static_assert(LDBL_MANT_DIG == 64, "the x87 80-bit extended format is needed");
     return static_cast<double>(mantissa * powl(10.0L, static_cast<long double>(exponent)));
 }
 

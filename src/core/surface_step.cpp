@@ -2,6 +2,7 @@
 // take one step under the planet's gravity, and every particle of columns 1 to 6300
 // is drawn as a small circle.
 #include "core/core.h"
+#include "core/fast_raster.h"
 #include "physics/physics.h"
 
 namespace {
@@ -11,6 +12,8 @@ constexpr double kDrawRadius = 10;  // km
 }  // namespace
 
 void SurfaceParticleStage() {
+    const fast_raster::Map raster = fast_raster::Map::Current();
+    const bool canDraw = raster.Valid();
     // Columns 1..6300 and layers 1..7 lie inside the 10001 x 31 layers.
     for (int i = 1; i <= kColumns; ++i) {
         SurfaceI = static_cast<float>(i);
@@ -28,7 +31,7 @@ void SurfaceParticleStage() {
                 x += vx;
                 y += vy;
             }
-            DrawCircle(x, y, kDrawRadius, static_cast<uint32_t>(SurfaceColour.Unchecked(i, j)));
+            if (canDraw) raster.Circle(x, y, kDrawRadius, static_cast<uint32_t>(SurfaceColour.Unchecked(i, j)));
         }
         SurfaceJ = 0;
     }

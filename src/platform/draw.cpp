@@ -259,6 +259,7 @@ static unsigned RasterLine(double x0, double y0, double x1, double y1, uint32_t 
     const double w = ay * bx;
     const double det = std::fma(ax, by, -w) + std::fma(-ay, bx, w);  // ax·by − ay·bx
     const double c = (-det / len) / k;  // the line is n·x = c with n = (−uy, ux)
+    if (!(std::fabs(c) <= boxX2 + boxY2)) return after;  // passes far from the image
     const double footX = -uy * c, footY = ux * c;
     double t0 = (ux * ax + uy * ay) / k, t1 = (ux * bx + uy * by) / k;  // the ends along u
     const double tStart = t0;
@@ -398,8 +399,9 @@ void DrawCircle(double x, double y, double radius, uint32_t colour, double start
     };
 
     // Where the outline is flatter than 45 degrees it is sampled per column, where
-    // it is steeper per row, so that it has no gaps.
-    const double xs = rx / std::hypot(1.0, asp);
+    // it is steeper per row; both go one pixel past the 45-degree point so that the
+    // two parts meet without a gap a fill could leak through.
+    const double xs = rx / std::hypot(1.0, asp) + 1;
     const double colLo = std::max({0.0, std::ceil(cx - xs), std::floor(cx + minX) - 1});
     const double colHi = std::min({lastX, std::floor(cx + xs), std::ceil(cx + maxX) + 1});
     for (double c = colLo; c <= colHi; ++c) {
@@ -410,7 +412,7 @@ void DrawCircle(double x, double y, double radius, uint32_t colour, double start
         if (oy != 0 && keep(dx, -oy)) plot(c, cy + oy);
     }
     if (ry > 0) {
-        const double ys = ry / std::hypot(1.0, 1.0 / asp);
+        const double ys = ry / std::hypot(1.0, 1.0 / asp) + 1;
         const double rowLo = std::max({0.0, std::ceil(cy - ys), std::floor(cy - maxY) - 1});
         const double rowHi = std::min({lastY, std::floor(cy + ys), std::ceil(cy - minY) + 1});
         for (double r = rowLo; r <= rowHi; ++r) {

@@ -11,6 +11,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <alsa/asoundlib.h>
+#include <jack/jack.h>
 #include <portaudio.h>
 #include <unistd.h>
 
@@ -60,7 +62,15 @@ private:
     static constexpr double kRate = 44100;
     static constexpr double kFrequency = 900;
 
+    static void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+    static void QuietJack(const char*) {}
+
     void Open() {
+        // Probing for devices that are not there fills standard error, where the
+        // failure reports go; the tone is silent then anyway.
+        snd_lib_error_set_handler(&Tone::QuietAlsa);
+        jack_set_error_function(&Tone::QuietJack);
+        jack_set_info_function(&Tone::QuietJack);
         if (Pa_Initialize() != paNoError) {
             Fail(false);
             return;

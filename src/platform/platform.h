@@ -77,7 +77,8 @@ uint32_t BackgroundColour();
 // 1-based character cells; a cell beyond the image is failure 5 and the cursor stays.
 void SetTextCursor(int row, int column);
 int TextCursorRow();
-int TextCursorColumn();
+int TextCursorColumn();  // TextColumns() + 1 after the last column was printed:
+                         // the next character wraps
 int TextRows();     // rows of the current screen image (62 on the full-size image)
 int TextColumns();  // columns (222 on the full-size image)
 // Prints at the cursor, wrapping at the right edge; newline ends the line.
@@ -95,7 +96,8 @@ std::string FloatToText(float value);
 std::string DoubleToText(double value);
 std::string Int32ToText(int32_t value);
 std::string Int16ToText(int16_t value);
-// Round to the nearest integer, halves to even; false (and 0) when out of range.
+// Round to the nearest integer, halves to even; out of range (or NaN): failure 6
+// "Overflow" and 0.
 int32_t RoundToInt32(double value);
 int16_t RoundToInt16(double value);
 

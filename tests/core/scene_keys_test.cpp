@@ -94,7 +94,9 @@ TEST_F(SceneKeys, EveryKeyCode) {
         std::string loop = "untouched";
         std::string stateBefore = SharedStateJson();
         SelectSceneByKey(key, loop);
-        if (c.loop.empty()) EXPECT_EQ(SharedStateJson(), stateBefore) << "a key that chooses nothing changes nothing";
+        if (c.loop.empty()) {
+            EXPECT_EQ(SharedStateJson(), stateBefore) << "a key that chooses nothing changes nothing";
+        }
 
         std::string label = "key of " + std::to_string(c.key.size()) + " bytes:";
         for (char ch : c.key) label += " " + std::to_string(static_cast<unsigned char>(ch));

@@ -77,7 +77,9 @@ TEST(SceneMenu, PageLayoutAndColours) {
     const std::set<int> rows = {5,  7,  10, 12, 13, 17, 18, 20, 21, 22, 26, 28, 29, 30, 31, 32, 36, 38, 39,
                                 43, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 59};
     for (int row = 1; row <= 62; ++row) {
-        if (!rows.count(row)) EXPECT_EQ(CellColours(f, row, 1, 222), std::set<uint32_t>{kBlue}) << "row " << row;
+        if (!rows.count(row)) {
+            EXPECT_EQ(CellColours(f, row, 1, 222), std::set<uint32_t>{kBlue}) << "row " << row;
+        }
         EXPECT_EQ(CellColours(f, row, 1, 9), std::set<uint32_t>{kBlue}) << "row " << row;
         EXPECT_EQ(CellColours(f, row, 218, 222), std::set<uint32_t>{kBlue}) << "row " << row;
     }

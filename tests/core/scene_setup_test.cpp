@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/setup_test_support.h"
 
@@ -274,4 +275,28 @@ TEST(SceneDispatch, TheRunningScenesKeyRestartsIt) {
     EXPECT_EQ(firstFrames, 2);
     EXPECT_EQ(SceneName, "Menu");
     EXPECT_EQ(LoopCommand, "StartOverMenu");
+}
+
+// Through the whole program: F1 pressed while a Jupiter scene runs counts with the
+// density 200 that the Jupiter scene left; from the menu it counts with 66.
+TEST(SceneDispatch, DensityCarriesFromAJupiterSceneIntoF1) {
+    HeadlessHost host;
+    host.maxFrames = 200;
+    host.AddScript({"space", "ctrl+r", "wait:2", "F1", "wait:2", "ctrl+h", "F1", "wait:2"});
+    std::vector<std::string> scenes;
+    std::vector<double> points;
+    host.onFrame = [&] {
+        if (StepCount == 1) {
+            scenes.push_back(SceneName);
+            points.push_back(PointsCount);
+        }
+    };
+    RunHeadless(host);
+    ASSERT_EQ(scenes.size(), 3u);
+    EXPECT_EQ(scenes[0], kJupiterYear);
+    EXPECT_EQ(points[0], 19800);
+    EXPECT_EQ(scenes[1], kF1);
+    EXPECT_EQ(points[1], 60000);
+    EXPECT_EQ(scenes[2], kF1);
+    EXPECT_EQ(points[2], 19800);
 }

@@ -106,7 +106,9 @@ TEST(HelpScreen1, PageLayout) {
         return rows;
     }();
     for (int row = 1; row <= 62; ++row) {
-        if (!textRows.count(row)) EXPECT_EQ(CellColours(f, row, 1, 222), std::set<uint32_t>{kCream}) << "row " << row;
+        if (!textRows.count(row)) {
+            EXPECT_EQ(CellColours(f, row, 1, 222), std::set<uint32_t>{kCream}) << "row " << row;
+        }
         EXPECT_EQ(CellColours(f, row, 216, 222), std::set<uint32_t>{kCream}) << "row " << row;
     }
     EXPECT_EQ(ColoursIn(f, 0, 992, 1776, 999), std::set<uint32_t>{kCream}) << "the strip below the last row";

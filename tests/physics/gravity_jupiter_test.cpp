@@ -194,3 +194,25 @@ TEST_F(JupiterGravity, TheOrbitPreviewDrawsTheSameFromTheCache) {
     for (int n = 0; n < 1777 * 1000; ++n) white += (pixels[n] | 0xFF000000u) == 0xFFFFFFFFu;
     EXPECT_GT(white, 50);
 }
+
+TEST_F(JupiterGravity, ARowOutsideTheFieldGetsNoChangeEither) {
+    // The changes of a slot outside rows 1 to 300 must not carry what an earlier
+    // call left in them.
+    for (const char* scene : {kEarthNotJupiter, kJupiterYear, kEncke}) {
+        SCOPED_TRACE(scene);
+        Start(scene);
+        for (int row : {0, 301}) {
+            LoopI = static_cast<int16_t>(row);
+            LoopJ = 20;
+            dvx = 5;
+            dvy = -7;
+            dvz = 9;
+            const uint32_t before = RandomState();
+            CometParticleGravity(dvx, dvy, dvz);
+            EXPECT_EQ(DrawsSince(before), 2);
+            EXPECT_EQ(dvx, 0);
+            EXPECT_EQ(dvy, 0);
+            EXPECT_EQ(dvz, 0);
+        }
+    }
+}

@@ -283,16 +283,16 @@ TEST_F(PlanetGravity, ANucleusAtRestSplashesToRestAndLeavesTheColumnFinite) {
 }
 
 TEST_F(PlanetGravity, SplashedParticlesAreColouredBySpeed) {
-    // Fast nucleus: many splashes exceed 11.2 km/s; every coloured particle is
-    // blue, or red with green and blue from its speed.
-    PlaceNucleus(PlanetX + 1000, PlanetY + 6300, 60, 5);
+    // Splashes around the nucleus's 12 km/s: some above 11.2 km/s (red with green
+    // and blue from the speed), some below (blue), some moving nowhere forward.
+    PlaceNucleus(PlanetX + 1000, PlanetY + 6300, 12, 3);
     int red = 0, blue = 0;
     for (int n = 0; n < 200; ++n) {
         PlaceParticle(100, 100, 1000 + n, 6000);
         Call(100, 100);
         double vx = ParticleVX(100, 100), vy = ParticleVY(100, 100);
-        EXPECT_LE(std::fabs(vx), 6 * 60.0 + 1e-3);
-        EXPECT_LE(std::fabs(vy), 6 * 5.0 + 1e-3);
+        EXPECT_LE(std::fabs(vx), 6 * 12.0 + 1e-3);
+        EXPECT_LE(std::fabs(vy), 6 * 3.0 + 1e-3);
         uint32_t colour = static_cast<uint32_t>(ParticleColour(100, 100));
         if (!(vx > 0 || vy > 0)) {
             EXPECT_EQ(colour, MakeColor(9, 9, 9));

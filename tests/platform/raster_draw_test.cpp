@@ -356,6 +356,36 @@ TEST_F(RasterDraw, CirclesAreRoundUnbrokenAndSymmetric) {
     }
 }
 
+TEST_F(RasterDraw, OutlinesAreClosedAndOnePixelThin) {
+    // A fill in the outline's colour from the centre never leaks out, whatever the
+    // radius and aspect; and no 2 x 2 block of the outline is solid.
+    for (double aspect : {1.0, 0.5, 0.1, 1.7}) {
+        for (double r = 1.5; r < 110; r += 0.83) {
+            MakeScreen(240, 240);
+            DrawCircle(120, 120, r, kRed, kNoValue, kNoValue, aspect);
+            if (r * std::min(aspect, 1.0) >= 2) {
+                for (int y = 0; y + 1 < H(); ++y)
+                    for (int x = 0; x + 1 < W(); ++x)
+                        ASSERT_FALSE(At(x, y) == kRed && At(x + 1, y) == kRed && At(x, y + 1) == kRed &&
+                                     At(x + 1, y + 1) == kRed)
+                            << "r " << r << " aspect " << aspect << " at " << x << "," << y;
+            }
+            if (r * aspect > 1.5 && r * aspect < 119) {
+                FloodFill(120, 120, kRed, kRed);
+                const double ry = std::max(r * aspect, 0.0);
+                for (int y = 0; y < H(); ++y)
+                    for (int x = 0; x < W(); ++x) {
+                        const double ex = (x - 120) / (r + 1), ey = (y - 120) / (ry + 1);
+                        if (ex * ex + ey * ey > 1) {
+                            ASSERT_EQ(At(x, y), kBlack) << "leak: r " << r << " aspect " << aspect << " at " << x
+                                                        << "," << y;
+                        }
+                    }
+            }
+        }
+    }
+}
+
 TEST_F(RasterDraw, NegativeRadiusDrawsTheCircleOfItsSize) {
     DrawCircle(80, 50, 20, kRed, 1.6, 3.4);
     const std::vector<uint32_t> positive = Pixels();

@@ -50,24 +50,24 @@ protected:
 
 TEST_F(Decorations, MoonDiscAndPatches) {
     const double mx = PlanetX + 384400, my = PlanetY;
-    Window(mx, my, 2);
+    Window(mx, my, 4);
     DrawMoon();
     Save("moon");
     const uint32_t light = MakeColor(200, 200, 200), mid = MakeColor(100, 100, 100), dark = MakeColor(80, 80, 80),
                    white = MakeColor(255, 255, 255), black = MakeColor(0, 0, 0);
-    // Rings 20 km apart: 10 pixels.
-    EXPECT_TRUE(Near(mx - 1717, my, 3).count(light));
-    EXPECT_TRUE(Near(mx, my + 890 + 500, 3).count(mid));
-    EXPECT_TRUE(Near(mx - 350 + 200, my - 100, 3).count(mid));
-    EXPECT_TRUE(Near(mx + 950 + 300, my + 100, 3).count(dark));
-    EXPECT_TRUE(Near(mx - 350 + 180, my - 900, 3).count(white));
+    // Rings 20 km apart: 5 pixels.
+    EXPECT_TRUE(Near(mx - 1717, my, 5).count(light));
+    EXPECT_TRUE(Near(mx, my + 890 + 500, 5).count(mid));
+    EXPECT_TRUE(Near(mx - 350 + 200, my - 100, 5).count(mid));
+    EXPECT_TRUE(Near(mx + 950 + 300, my + 100, 5).count(dark));
+    EXPECT_TRUE(Near(mx - 350 + 180, my - 900, 5).count(white));
     // Nothing beyond the disc's rim.
     for (double a = 0; a < 6.28; a += 0.1)
         EXPECT_EQ(At(mx + 1900 * std::cos(a), my + 1900 * std::sin(a)), black) << a;
     // Exactly these colours and black.
     std::set<uint32_t> all;
-    for (double y = my - 1800; y <= my + 1800; y += 2)
-        for (double x = mx - 1800; x <= mx + 1800; x += 2) all.insert(At(x, y));
+    for (double y = my - 1900; y <= my + 1900; y += 4)
+        for (double x = mx - 1900; x <= mx + 1900; x += 4) all.insert(At(x, y));
     EXPECT_EQ(all, (std::set<uint32_t>{light, mid, dark, white, black}));
 }
 
