@@ -278,7 +278,7 @@ def shortest_chain(pts, lo, hi, tol):
                 break
             bx, by, bz = pts[j][0] - ax, pts[j][1] - ay, pts[j][2] - az
             ll = bx * bx + by * by + bz * bz
-            if ll > MAX_SEGMENT_KM * MAX_SEGMENT_KM:
+            if ll > MAX_SEGMENT_KM * MAX_SEGMENT_KM or ll == 0.0:
                 continue
             # Largest distance of a skipped point from the chord (squared).
             worst = 0.0
@@ -336,8 +336,8 @@ def first_crossing(pts, chain):
     m = len(chain) - 1
     for a in range(m):
         for b in range(a + 2, m):
-            if a == 0 and b == m - 1 and chain[0] == chain[-1]:
-                continue
+            if a == 0 and b == m - 1 and pts[chain[0]] == pts[chain[-1]]:
+                continue  # the two ends of a closed ring meet
             if edges_cross(pts[chain[a]], pts[chain[a + 1]], pts[chain[b]], pts[chain[b + 1]]):
                 return a, b
     return None
@@ -345,26 +345,29 @@ def first_crossing(pts, chain):
 
 def simplify(points, tol, radius):
     pts = douglas_peucker(points, min(PRESIMPLIFY_KM, tol / 4.0))
+    closed = pts[0] == pts[-1]
     chain = shortest_chain(pts, 0, len(pts) - 1, tol)
+    # A closed ring keeps at least four corners, so that no island shrinks to a line.
+    t = tol
+    while closed and len(chain) < 5 and len(chain) < len(pts):
+        t /= 2.0
+        chain = shortest_chain(pts, 0, len(pts) - 1, t)
     # A shortcut may cross another one where a spit or an inlet is narrower than the
-    # tolerance: simplify the stretch between the two again, more finely, until the
-    # outline no longer crosses itself.
-    repaired = []  # (first, last, tolerance) of stretches done again
-    while True:
+    # tolerance: the two shortcuts are done again, more finely, until the outline no
+    # longer crosses itself.
+    finer = {}  # source index where a shortcut starts -> tolerance it was redone with
+    for _ in range(1000):
         hit = first_crossing(pts, chain)
-        if hit is None:
-            break
-        a, b = hit
-        lo, hi = chain[a], chain[b + 1]
-        t = min([tol] + [r[2] for r in repaired if r[0] < hi and lo < r[1]]) / 2.0
-        if t < 0.05:
-            sub = list(range(lo, hi + 1))
-        else:
-            sub = shortest_chain(pts, lo, hi, t)
-        repaired.append((lo, hi, t))
-        chain = chain[:a] + sub + chain[b + 2:]
-        if t < 0.05:
-            break
+        if hit is None or all(chain[p + 1] == chain[p] + 1 for p in hit):
+            break  # nothing left to refine
+        # Work from the later edge so that the earlier one's position stays valid.
+        for pos in sorted(hit, reverse=True):
+            lo, hi = chain[pos], chain[pos + 1]
+            t = finer.get(lo, tol) / 2.0
+            sub = list(range(lo, hi + 1)) if t < 0.05 else shortest_chain(pts, lo, hi, t)
+            for k in sub[:-1]:
+                finer[k] = t
+            chain = chain[:pos] + sub + chain[pos + 2:]
     return densify([pts[k] for k in chain], radius)
 
 
@@ -454,19 +457,8 @@ class EarthRing:
         cut = next((i for i in range(n) if regs[i] != regs[i - 1]), None)
         self.runs = []  # (region, points of the run incl. the first point of the next)
         if cut is None:
-            # One region only: cut the closed ring at its first point and at the point
-            # farthest from it, so that the outline keeps at least four corners.
-            far = max(range(n), key=lambda k: dist(pts[k], pts[0]))
-            a = pts[:far + 1]
-            b = pts[far:] + [pts[0]]
-            for half in (a, b):
-                mid = max(range(len(half)), key=lambda k: point_chord_distance(
-                    half[k], half[0], half[-1]))
-                if 0 < mid < len(half) - 1:
-                    self.runs.append((regs[0], half[:mid + 1], True))
-                    self.runs.append((regs[0], half[mid:], True))
-                else:
-                    self.runs.append((regs[0], half, True))
+            # One region only: the ring is one closed run from its first point round.
+            self.runs.append((regs[0], pts + [pts[0]], True))
         else:
             pts = pts[cut:] + pts[:cut]
             regs = regs[cut:] + regs[:cut]
@@ -499,19 +491,30 @@ class EarthRing:
 
 
 def fit_tolerance(rings, reg, budget):
-    """Smallest tolerance (km, to within 2 %) whose points of region reg fit the budget."""
+    """Tolerance (km) that uses most of the budget of points of region reg.
+
+    Finer tolerances mostly cost more points, but not always (the crossing repair and
+    the bridging of inlets jump), so a bisection finds the neighbourhood and a scan
+    below it takes the tolerance with the most points that still fit."""
     def count(tol):
         return sum(r.region_count(reg, tol) for r in rings)
     lo, hi = 0.5, 1000.0
     if count(hi) > budget:
-        sys.exit(f"make_outlines: region {reg} cannot fit {budget} points")
+        sys.exit(f"make_outlines: region {REGIONS[reg][0] if reg < len(REGIONS) else 'World'}"
+                 f" cannot fit {budget} points")
     while hi / lo > 1.02:
         mid = math.sqrt(lo * hi)
         if count(mid) > budget:
             lo = mid
         else:
             hi = mid
-    return hi, count(hi)
+    best = (count(hi), -hi)
+    for k in range(1, 31):
+        t = hi * 0.99 ** k
+        n = count(t)
+        if n <= budget and (n, -t) > best:
+            best = (n, -t)
+    return -best[1], best[0]
 
 
 def make_earth():

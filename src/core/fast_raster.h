@@ -134,6 +134,12 @@ struct Map {
         }
     }
 
+    // Circles around one centre with radii that never shrink, each in its own
+    // colour, drawn in order as by DrawCircle one after the other: a pixel shows
+    // the last circle that reaches it. The outlines are walked column by column and
+    // row by row across all circles at once, which keeps the writes close together.
+    void ConcentricCircles(double x, double y, const double* radii, const uint32_t* colours, int count) const;
+
 private:
     // Moves v to the whole number with (v - 1/2)^2 <= q < (v + 1/2)^2 and tells
     // whether q keeps a relative distance of 2^-40 from both bounds. Then sqrt(q),

@@ -21,11 +21,12 @@ bool SaveFrame() {
 
 // A capture of the desktop where the window shows the frame, saved as ImagePrefix
 // followed by the step number.
-void SaveCapture() {
+bool SaveCapture() {
     ScreenGrab = CaptureDesktop(2, 2, 1777, 999);
     ImageFileName = ImagePrefix + TrimLeadingSpaces(Int32ToText(StepCount));
-    SaveImageAsBmp(ScreenGrab, ImageFileName);
+    const bool saved = SaveImageAsBmp(ScreenGrab, ImageFileName);
     ReleaseImage(ScreenGrab);
+    return saved;
 }
 
 void EnckeMarks() {
@@ -58,6 +59,7 @@ void FrameEndAndSaves() {
     EnckeMarks();
     if (ImagesToSave > 0 && SaveFrame()) {
         ImagesToSave = static_cast<int16_t>(ImagesToSave - 1);
-        SaveCapture();
+        // A failed write has been reported once; the rest would fail alike.
+        if (!SaveCapture()) ImagesToSave = 0;
     }
 }

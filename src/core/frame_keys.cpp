@@ -83,7 +83,8 @@ void SaveScreenKey() {
     if (ImagesToSave > 0) {
         ImagesToSave = static_cast<int16_t>(ImagesToSave - 1);
         ImageFileName = ImagePrefix + TrimLeadingSpaces(Int32ToText(StepCount));
-        SaveImageAsBmp(ScreenGrab, ImageFileName);
+        // A failed first write has been reported; the series ends with it.
+        if (!SaveImageAsBmp(ScreenGrab, ImageFileName)) ImagesToSave = 0;
     }
     ReleaseImage(ScreenGrab);
 }

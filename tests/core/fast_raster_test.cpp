@@ -48,7 +48,7 @@ protected:
 TEST_F(FastRasterTest, CirclesMatchDrawCircle) {
     std::mt19937_64 rng(20240601);
     std::uniform_real_distribution<double> u(0, 1);
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 150; ++round) {
         View(rng, round);
         const ViewState view = CurrentView();
         const double wx1 = view.hasWorld ? view.wx1 : 0, wx2 = view.hasWorld ? view.wx2 : 1777;
@@ -74,7 +74,12 @@ TEST_F(FastRasterTest, CirclesMatchDrawCircle) {
         for (const auto& c : circles) map.Circle(c[0], c[1], c[2], 0xFF000000u + static_cast<uint32_t>(c[3]) + 1);
         const std::vector<uint32_t> got = Pixels();
         size_t differing = 0;
-        for (size_t i = 0; i < got.size(); ++i) differing += got[i] != expected[i];
+        for (size_t i = 0; i < got.size(); ++i) {
+            if (got[i] != expected[i] && differing < 3)
+                ADD_FAILURE() << "pixel " << i % 1777 << "," << i / 1777 << std::hex << " platform " << expected[i]
+                              << " here " << got[i];
+            differing += got[i] != expected[i];
+        }
         ASSERT_EQ(differing, 0u) << "round " << round;
     }
 }

@@ -89,7 +89,7 @@ TEST_F(Outgassing, EnckeEmitsFasterNearTheSunAndDuringABoost) {
         EXPECT_EQ(DrawsSince(before), 6);
         const uint32_t colour = static_cast<uint32_t>(ParticleColour(slot.first, slot.second));
         EXPECT_EQ(colour, c.boost > 0 ? MakeColor(255, 0, 255) : MakeColor(255, 255, 0));
-        if (c.boost > 0) EXPECT_EQ(BoostCount, c.boost - 1);
+        EXPECT_EQ(BoostCount, c.boost > 0 ? c.boost - 1 : 0);
         // The nucleus's velocity plus at most 150 m/s per axis.
         EXPECT_LT(std::fabs(ParticleVX(slot.first, slot.second) - 100), 150);
         EXPECT_LT(std::fabs(ParticleVY(slot.first, slot.second) + 20000), 150);

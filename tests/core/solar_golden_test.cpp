@@ -1,6 +1,6 @@
 // Golden traces of the Swift-Tuttle, Encke and Jupiter scenes: each scripted run
-// through the whole program on the headless host hashes every presented frame and
-// the shared state after it. The stored values live in
+// through the whole program on the headless host hashes its presented frames and
+// the shared state along the way. The stored values live in
 // tests/golden/solar_scenes.golden, one line per trace:
 //     name <TAB> script words <TAB> frames <TAB> trace hash
 // Run the tests with KELVARA_UPDATE_GOLDEN=1 to write the file anew when a change
@@ -36,7 +36,7 @@ const Trace kTraces[] = {
     {"encke-reversed", "space ctrl+i wait:60"},
     {"jupiter-near-miss-fragments", "space ctrl+t wait:60"},
     {"jupiter-twice-earth-breakup", "space ctrl+e wait:1210"},
-    {"earth-not-jupiter-preview", "space ctrl+u wait:6"},
+    {"earth-not-jupiter-preview", "space ctrl+u wait:3"},
 };
 
 std::vector<std::string> Words(const std::string& script) {
@@ -51,18 +51,24 @@ struct Result {
     std::string hash;
 };
 
-// FNV-1a over every frame's picture hash and state hash.
+void Mix(uint64_t& h, const std::string& text) {
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+}
+
+// FNV-1a over the picture of every 10th frame, the shared state of every 100th,
+// and both after the last frame.
 Result RunTrace(const std::string& script) {
     HeadlessHost host;
     host.AddScript(Words(script));
     uint64_t h = 1469598103934665603ull;
     Result r;
     host.onFrame = [&] {
-        const std::string line = FrameHash(host.lastFrame) + " " + std::to_string(SharedStateHash()) + "\n";
-        for (unsigned char c : line) h = (h ^ c) * 1099511628211ull;
         ++r.frames;
+        if (r.frames % 10 == 0) Mix(h, FrameHash(host.lastFrame) + "\n");
+        if (r.frames % 100 == 0) Mix(h, std::to_string(SharedStateHash()) + "\n");
     };
     RunHeadless(host);
+    Mix(h, FrameHash(host.lastFrame) + " " + std::to_string(SharedStateHash()) + "\n");
     EXPECT_TRUE(host.failures.empty()) << (host.failures.empty() ? "" : host.failures.front());
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));

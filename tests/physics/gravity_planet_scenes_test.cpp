@@ -2,6 +2,7 @@
 // pull, sinking, the splash and the surface strike, with the random values each
 // path takes.
 #include <cmath>
+#include <set>
 
 #include "physics/physics.h"
 #include "physics_test_support.h"
@@ -106,7 +107,9 @@ TEST_F(PlanetGravity, DrawsPerPath) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        PlaceNucleus(PlanetX + 1000, PlanetY + c.nucleusY, 30, -20);
+        // A steep nucleus for the unstruck column, so that every layer branch shows.
+        const double nvx = c.draws >= 0 ? 30 : 100, nvy = c.draws >= 0 ? -20 : -60;
+        PlaceNucleus(PlanetX + 1000, PlanetY + c.nucleusY, nvx, nvy);
         PlaceParticle(120, 130, 2000, c.particleDist, c.state);
         for (int k = 1; k <= 7; ++k) SurfaceVX(2000, k) = k == 1 ? c.columnVX : 0;
         uint32_t before = RandomState();
@@ -115,14 +118,27 @@ TEST_F(PlanetGravity, DrawsPerPath) {
             EXPECT_EQ(draws, c.draws);
             continue;
         }
-        Lcg g(before);
-        for (int n = 0; n < 2 + 9; ++n) g.Next();
-        float speed = static_cast<float>(std::sqrt(30.0 * 30 + 20.0 * 20));
-        int expected = 2 + 9;
-        for (int k = 1; k <= 7; ++k)
-            expected += LayerDraws(g, ParticleVX(120, 130), ParticleVY(120, 130), speed);
-        EXPECT_EQ(draws, expected);
-        EXPECT_GE(expected, 2 + 9 + 7 * 4);
+        // Strikes of fresh columns until every kind of layer (4, 5 and 6 values)
+        // has been seen.
+        const float speed = static_cast<float>(std::sqrt(nvx * nvx + nvy * nvy));
+        std::set<int> kinds;
+        for (int n = 0; n < 2000 && (n < 1 || kinds.size() < 3); ++n) {
+            if (n > 0) {
+                PlaceParticle(120, 130, 2000 + n, c.particleDist, c.state);
+                before = RandomState();
+                draws = Call(120, 130);
+            }
+            Lcg g(before);
+            for (int d = 0; d < 2 + 9; ++d) g.Next();
+            int expected = 2 + 9;
+            for (int k = 1; k <= 7; ++k) {
+                int layer = LayerDraws(g, ParticleVX(120, 130), ParticleVY(120, 130), speed);
+                kinds.insert(layer);
+                expected += layer;
+            }
+            ASSERT_EQ(draws, expected) << "strike " << n;
+        }
+        EXPECT_EQ(kinds, (std::set<int>{4, 5, 6}));
     }
 }
 
