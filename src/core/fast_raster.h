@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -82,79 +84,103 @@ struct Map {
         *At(static_cast<int>(rx), static_cast<int>(ry)) = colour;
     }
 
-    // DrawCircle(x, y, radius, colour): the whole round outline. Each sample of the
-    // outline is round(sqrt(q)) (columns) or round(r * sqrt(q) / r) (rows) of the
-    // product q = (r - d)(r + d); the square root is only taken where q lies close to
-    // the square of a half pixel, since elsewhere both round to the whole v with
-    // (v - 1/2)^2 < q < (v + 1/2)^2, which is followed from sample to sample.
+    // DrawCircle(x, y, radius, colour): the whole round outline.
     void Circle(double x, double y, double radius, uint32_t colour) const {
         const double fcx = MapX(x), fcy = MapY(y);
         const double rx = std::fabs(ScaleX(radius));
-        const double ry = rx;
         if (!std::isfinite(fcx) || !std::isfinite(fcy) || !std::isfinite(rx)) return;
         const double cx = RoundHalfEven(fcx), cy = RoundHalfEven(fcy);
-        const double lastX = vw - 1, lastY = vh - 1;
         if (rx < 0.5) {
             Plot(cx, cy, colour);
             return;
         }
-        if (cx + rx + 1 < 0 || cx - rx - 1 > lastX || cy + ry + 1 < 0 || cy - ry - 1 > lastY) return;
-        static const double kDiagonal = std::hypot(1.0, 1.0);
-        // Columns where the outline is flatter than 45 degrees, rows where steeper,
-        // each one pixel past the 45-degree point.
-        const double xs = rx / kDiagonal + 1;
-        const double colLo = std::max({0.0, std::ceil(cx - xs), std::floor(cx - rx) - 1});
-        const double colHi = std::min({lastX, std::floor(cx + xs), std::ceil(cx + rx) + 1});
-        double v = -1;
+        const double lastX = vw - 1, lastY = vh - 1;
+        if (cx + rx + 1 < 0 || cx - rx - 1 > lastX || cy + rx + 1 < 0 || cy - rx - 1 > lastY) return;
+        const double reach = Reach(rx);
+        // Columns where the outline is flatter than 45 degrees, rows where steeper.
+        const double colLo = std::max({0.0, std::ceil(cx - reach), std::floor(cx - rx) - 1});
+        const double colHi = std::min({lastX, std::floor(cx + reach), std::ceil(cx + rx) + 1});
         for (double c = colLo; c <= colHi; ++c) {
             const double adx = std::fabs(c - cx);
             if (adx > rx) continue;
-            const double q = (rx - adx) * (rx + adx);
-            const double oy = Follow(q, v) ? v : RoundHalfEven(std::sqrt(q));
+            const double oy = ColumnOffset(rx, adx);
             const int column = static_cast<int>(c);
             const double top = cy - oy, bottom = cy + oy;
             if (top >= 0 && top <= lastY) *At(column, static_cast<int>(top)) = colour;
             if (oy != 0 && bottom >= 0 && bottom <= lastY) *At(column, static_cast<int>(bottom)) = colour;
         }
-        if (ry > 0) {
-            const double ys = ry / kDiagonal + 1;
-            const double rowLo = std::max({0.0, std::ceil(cy - ys), std::floor(cy - ry) - 1});
-            const double rowHi = std::min({lastY, std::floor(cy + ys), std::ceil(cy + ry) + 1});
-            v = -1;
-            for (double r = rowLo; r <= rowHi; ++r) {
-                const double ady = std::fabs(r - cy);
-                if (ady > ry) continue;
-                const double q = (ry - ady) * (ry + ady);
-                const double ox = Follow(q, v) ? v : RoundHalfEven(rx * std::sqrt(q) / ry);
-                const int row = static_cast<int>(r);
-                const double right = cx + ox, left = cx - ox;
-                if (right >= 0 && right <= lastX) *At(static_cast<int>(right), row) = colour;
-                if (ox != 0 && left >= 0 && left <= lastX) *At(static_cast<int>(left), row) = colour;
-            }
+        const double rowLo = std::max({0.0, std::ceil(cy - reach), std::floor(cy - rx) - 1});
+        const double rowHi = std::min({lastY, std::floor(cy + reach), std::ceil(cy + rx) + 1});
+        for (double r = rowLo; r <= rowHi; ++r) {
+            const double ady = std::fabs(r - cy);
+            if (ady > rx) continue;
+            const double ox = RowOffset(rx, ady);
+            const int row = static_cast<int>(r);
+            const double right = cx + ox, left = cx - ox;
+            if (right >= 0 && right <= lastX) *At(static_cast<int>(right), row) = colour;
+            if (ox != 0 && left >= 0 && left <= lastX) *At(static_cast<int>(left), row) = colour;
         }
     }
 
-    // Circles around one centre with radii that never shrink, each in its own
-    // colour, drawn in order as by DrawCircle one after the other: a pixel shows
-    // the last circle that reaches it. The outlines are walked column by column and
-    // row by row across all circles at once, which keeps the writes close together.
-    void ConcentricCircles(double x, double y, const double* radii, const uint32_t* colours, int count) const;
+    // The outline of DrawCircle for one radius as pixel offsets from the centre, so
+    // that many circles of that radius cost a few stores each: every pixel of the
+    // outline depends only on the radius in pixels once the centre is a whole pixel.
+    struct Outline {
+        bool valid = false;
+        std::vector<std::pair<int, int>> offsets;
+    };
+    Outline OutlineOf(double radius) const {
+        Outline o;
+        const double rx = std::fabs(ScaleX(radius));
+        if (!std::isfinite(rx) || rx > 1e6) return o;  // large ones are drawn by Circle
+        o.valid = true;
+        if (rx < 0.5) {
+            o.offsets.emplace_back(0, 0);
+            return o;
+        }
+        const double reach = Reach(rx);
+        const double lo = std::max(-std::floor(reach), std::floor(-rx) - 1);
+        const double hi = std::min(std::floor(reach), std::ceil(rx) + 1);
+        for (double d = lo; d <= hi; ++d) {
+            const double a = std::fabs(d);
+            if (a > rx) continue;
+            const double oy = ColumnOffset(rx, a);
+            o.offsets.emplace_back(static_cast<int>(d), static_cast<int>(-oy));
+            if (oy != 0) o.offsets.emplace_back(static_cast<int>(d), static_cast<int>(oy));
+            const double ox = RowOffset(rx, a);
+            o.offsets.emplace_back(static_cast<int>(ox), static_cast<int>(d));
+            if (ox != 0) o.offsets.emplace_back(static_cast<int>(-ox), static_cast<int>(d));
+        }
+        return o;
+    }
+    // DrawCircle(x, y, radius, colour) with the outline of that radius.
+    void Circle(double x, double y, const Outline& outline, double radius, uint32_t colour) const {
+        if (!outline.valid) {
+            Circle(x, y, radius, colour);
+            return;
+        }
+        const double fcx = MapX(x), fcy = MapY(y);
+        if (!std::isfinite(fcx) || !std::isfinite(fcy)) return;
+        const double cx = RoundHalfEven(fcx), cy = RoundHalfEven(fcy);
+        // Far outside: nothing of the outline can be seen (and no offset overflows).
+        if (!(cx > -2e6 && cx < vw + 2e6 && cy > -2e6 && cy < vh + 2e6)) return;
+        const int icx = static_cast<int>(cx), icy = static_cast<int>(cy);
+        for (const auto& [dx, dy] : outline.offsets) {
+            const int px = icx + dx, py = icy + dy;
+            if (px >= 0 && px < vw && py >= 0 && py < vh) *At(px, py) = colour;
+        }
+    }
 
 private:
-    // Moves v to the whole number with (v - 1/2)^2 <= q < (v + 1/2)^2 and tells
-    // whether q keeps a relative distance of 2^-40 from both bounds. Then sqrt(q),
-    // and r * sqrt(q) / r as well, differ from the root by a few units of 2^-53 at
-    // most and cannot reach a half pixel, so they round to v. v < 0: not yet placed.
-    static bool Follow(double q, double& v) {
-        constexpr double kNear = 1.0 / 1099511627776.0;  // 2^-40
-        if (!(q >= 0) || !(q < 1e30)) return false;
-        if (v < 0) v = RoundHalfEven(std::sqrt(q));
-        while (v > 0 && q < (v - 0.5) * (v - 0.5)) v -= 1;
-        while (q >= (v + 0.5) * (v + 0.5)) v += 1;
-        const double upper = (v + 0.5) * (v + 0.5);
-        if (q > upper * (1 - kNear)) return false;
-        if (v > 0 && q < (v - 0.5) * (v - 0.5) * (1 + kNear)) return false;
-        return true;
+    // How far the column and row samples reach from the centre: one pixel past the
+    // 45-degree point, so that the two parts meet without a gap.
+    static double Reach(double rx) {
+        static const double kDiagonal = std::hypot(1.0, 1.0);
+        return rx / kDiagonal + 1;
+    }
+    static double ColumnOffset(double rx, double adx) { return RoundHalfEven(std::sqrt((rx - adx) * (rx + adx))); }
+    static double RowOffset(double rx, double ady) {
+        return RoundHalfEven(rx * std::sqrt((rx - ady) * (rx + ady)) / rx);
     }
 };
 

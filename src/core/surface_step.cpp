@@ -14,6 +14,7 @@ constexpr double kDrawRadius = 10;  // km
 void SurfaceParticleStage() {
     const fast_raster::Map raster = fast_raster::Map::Current();
     const bool canDraw = raster.Valid();
+    const fast_raster::Map::Outline outline = raster.OutlineOf(kDrawRadius);
     // Columns 1..6300 and layers 1..7 lie inside the 10001 x 31 layers.
     for (int i = 1; i <= kColumns; ++i) {
         SurfaceI = static_cast<float>(i);
@@ -31,7 +32,7 @@ void SurfaceParticleStage() {
                 x += vx;
                 y += vy;
             }
-            if (canDraw) raster.Circle(x, y, kDrawRadius, static_cast<uint32_t>(SurfaceColour.Unchecked(i, j)));
+            if (canDraw) raster.Circle(x, y, outline, kDrawRadius, static_cast<uint32_t>(SurfaceColour.Unchecked(i, j)));
         }
         SurfaceJ = 0;
     }

@@ -60,7 +60,12 @@ void CometParticleGravity(float& DvX, float& DvY, float& DvZ) {
     RandomNumber(1);
     RandomNumber(1);
     DvZ = 0;
-    if (LoopI > 300 || LoopI < 1) return;
+    if (LoopI > 300 || LoopI < 1) {
+        // No pull outside the gravity rows; never hand back an earlier particle's change.
+        DvX = 0;
+        DvY = 0;
+        return;
+    }
     switch (CurrentFamily()) {
         case GravityFamily::Jupiter:
             CometGravityJupiterScenes(DvX, DvY, DvZ);

@@ -114,3 +114,32 @@ TEST(RoundHalfEven, AgreesWithNearbyint) {
                              4503599627370495.5, 4503599627370497.0, -4503599627370495.5, 1e300, -0.0, 123456.5};
     for (double v : values) EXPECT_EQ(fast_raster::RoundHalfEven(v), std::nearbyint(v)) << v;
 }
+
+TEST_F(FastRasterTest, OutlinesOfOneRadiusMatchDrawCircle) {
+    std::mt19937_64 rng(99);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int round = 0; round < 150; ++round) {
+        View(rng, round);
+        const ViewState view = CurrentView();
+        const double wx1 = view.hasWorld ? view.wx1 : 0, wx2 = view.hasWorld ? view.wx2 : 1777;
+        const double wy1 = view.hasWorld ? view.wy1 : 0, wy2 = view.hasWorld ? view.wy2 : 1000;
+        const double w = wx2 - wx1;
+        const double radius = w * std::pow(10.0, -4 + 3.5 * u(rng)) * (round % 9 == 0 ? -1 : 1);
+        std::vector<std::pair<double, double>> centres;
+        for (int k = 0; k < 300; ++k)
+            centres.emplace_back(wx1 + (u(rng) * 1.4 - 0.2) * w, wy1 + (u(rng) * 1.4 - 0.2) * (wy2 - wy1));
+        Clear();
+        uint32_t colour = 0xFF000001u;
+        for (const auto& c : centres) DrawCircle(c.first, c.second, radius, colour++);
+        const std::vector<uint32_t> expected = Pixels();
+        Clear();
+        const fast_raster::Map map = fast_raster::Map::Current();
+        const fast_raster::Map::Outline outline = map.OutlineOf(radius);
+        colour = 0xFF000001u;
+        for (const auto& c : centres) map.Circle(c.first, c.second, outline, radius, colour++);
+        const std::vector<uint32_t> got = Pixels();
+        size_t differing = 0;
+        for (size_t i = 0; i < got.size(); ++i) differing += got[i] != expected[i];
+        ASSERT_EQ(differing, 0u) << "round " << round << " radius " << radius;
+    }
+}
