@@ -63,21 +63,37 @@ MARS_RADIUS_KM = 3396.0
 #   name, lon_min, lon_max, lat_min, lat_max, budget, min_island_km2, min_lake_km2
 NONE = 1.0e12
 REGIONS = [
-    # The Great Lakes: Superior, Michigan, Huron with Saginaw Bay, Erie, Ontario
-    # (GSHHG joins Superior, Michigan and Huron into one ring).
-    ("GreatLakes", -93.0, -75.5, 40.8, 49.5, 100, NONE, 15000.0),
+    # Saginaw Bay, where the "Saginaw" comets strike.
+    ("SaginawBay", -84.3, -82.3, 43.4, 44.6, 8, NONE, 15000.0),
+    # The Great Lakes: Superior, Michigan, Huron, Erie, Ontario (GSHHG joins
+    # Superior, Michigan and Huron into one ring).
+    ("GreatLakes", -93.0, -75.5, 40.8, 49.5, 85, NONE, 15000.0),
+    # Chesapeake and Delaware Bays.
+    ("ChesapeakeDelaware", -77.6, -74.6, 36.7, 40.2, 35, 3000.0, NONE),
     # The Black Sea sits inside the Mediterranean box but is not looked at closely.
     ("BlackSea", 26.5, 42.0, 41.3, 47.8, 14, NONE, NONE),
-    # The Mediterranean with the Aegean, Crete, Cyprus and the Nile delta.
-    ("Mediterranean", -6.5, 37.0, 29.5, 46.5, 120, 1000.0, NONE),
+    # The Aegean with Crete, around the "Egypt" scene's eruption.
+    ("Aegean", 22.0, 28.6, 34.8, 41.0, 55, 3000.0, NONE),
+    # The Nile delta.
+    ("NileDelta", 29.0, 32.6, 30.5, 31.8, 10, NONE, NONE),
+    # The rest of the Mediterranean, with Cyprus.
+    ("Mediterranean", -6.5, 37.0, 29.5, 46.5, 75, 5000.0, NONE),
     # The Red Sea with the gulfs of Suez and Aqaba.
     ("RedSea", 32.0, 44.5, 12.0, 29.5, 22, NONE, NONE),
-    # The Atlantic coast from Nova Scotia to Florida with Chesapeake and Delaware Bays.
-    ("AtlanticCoast", -82.0, -59.0, 24.0, 47.5, 80, 3000.0, NONE),
-    # The Gulf coast from Yucatan to the Florida Keys.
-    ("GulfCoast", -98.5, -80.0, 17.5, 31.5, 25, 50000.0, NONE),
+    # The Atlantic coast from Nova Scotia to Florida.
+    ("AtlanticCoast", -82.0, -59.0, 25.5, 46.0, 58, 3000.0, NONE),
+    # The Gulf coast from Yucatan to the Florida Keys, with Cuba.
+    ("GulfCoast", -98.5, -80.0, 17.5, 31.5, 22, 50000.0, NONE),
 ]
 WORLD_MIN_AREA_KM2 = 200000.0
+# Smaller islands kept all the same, each named by a point inside it (lon, lat).
+ALSO_KEEP = [
+    ("Newfoundland", -56.0, 48.8),
+    ("Iceland", -19.0, 64.9),
+    ("New Zealand, North Island", 175.4, -39.9),
+    ("New Zealand, South Island", 170.5, -43.8),
+    ("Java", 110.0, -7.3),
+]
 WORLD_MIN_LAKE_AREA_KM2 = 100000.0  # the Caspian Sea only
 # Everything else of the budget goes to the rest of the world.
 
@@ -235,8 +251,8 @@ def ring_area_km2(lonlat):
 # the short segments the scenes need cost no shape. Only where two neighbouring
 # source points are farther apart than MAX_SEGMENT_KM are points put in along the
 # great circle.
-SKIP_PATH_KM = 8.0 * MAX_SEGMENT_KM
-PRESIMPLIFY_KM = 3.0  # finer source detail is dropped first, for speed
+SKIP_PATH_KM = 5.0 * MAX_SEGMENT_KM
+PRESIMPLIFY_KM = 5.0  # finer source detail is dropped first, for speed
 
 
 def douglas_peucker(points, tol):
@@ -332,14 +348,26 @@ def edges_cross(p1, p2, p3, p4):
 
 
 def first_crossing(pts, chain):
-    """Chain positions (a, b), a < b, of the first two edges that cross, or None."""
+    """Chain positions (a, b), a < b, of two edges that cross, or None."""
     m = len(chain) - 1
+    cell = MAX_SEGMENT_KM
+    grid = {}
+    for e in range(m):
+        p, q = pts[chain[e]], pts[chain[e + 1]]
+        key = tuple(math.floor((p[c] + q[c]) / 2.0 / cell) for c in range(3))
+        grid.setdefault(key, []).append(e)
+    closed = pts[chain[0]] == pts[chain[-1]]
     for a in range(m):
-        for b in range(a + 2, m):
-            if a == 0 and b == m - 1 and pts[chain[0]] == pts[chain[-1]]:
-                continue  # the two ends of a closed ring meet
-            if edges_cross(pts[chain[a]], pts[chain[a + 1]], pts[chain[b]], pts[chain[b + 1]]):
-                return a, b
+        p, q = pts[chain[a]], pts[chain[a + 1]]
+        key = tuple(math.floor((p[c] + q[c]) / 2.0 / cell) for c in range(3))
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                for dz in (-1, 0, 1):
+                    for b in grid.get((key[0] + dx, key[1] + dy, key[2] + dz), ()):
+                        if b < a + 2 or (closed and a == 0 and b == m - 1):
+                            continue  # neighbours share a point
+                        if edges_cross(p, q, pts[chain[b]], pts[chain[b + 1]]):
+                            return a, b
     return None
 
 
@@ -430,6 +458,15 @@ def region_of(lon, lat):
     return len(REGIONS)  # the rest of the world
 
 
+def inside(lon, lat, ring):
+    """Whether (lon, lat) lies inside a ring of (lon, lat) that does not cross 180."""
+    result = False
+    for (x1, y1), (x2, y2) in zip(ring, ring[1:] + ring[:1]):
+        if (y1 > lat) != (y2 > lat) and lon < x1 + (lat - y1) * (x2 - x1) / (y2 - y1):
+            result = not result
+    return result
+
+
 def select_earth_rings(rings):
     chosen = []
     for level, ring in rings:
@@ -441,7 +478,8 @@ def select_earth_rings(rings):
         else:
             limit = min(REGIONS[r][6] if r < len(REGIONS) else WORLD_MIN_AREA_KM2
                         for r in regions)
-        if polar or area >= limit:
+        if polar or area >= limit or (level == 1 and any(
+                inside(lon, lat, ring) for _, lon, lat in ALSO_KEEP)):
             chosen.append((level, area, ring))
     chosen.sort(key=lambda c: -c[1])
     return chosen
@@ -509,8 +547,8 @@ def fit_tolerance(rings, reg, budget):
         else:
             hi = mid
     best = (count(hi), -hi)
-    for k in range(1, 31):
-        t = hi * 0.99 ** k
+    for k in range(1, 13):
+        t = hi * 0.98 ** k
         n = count(t)
         if n <= budget and (n, -t) > best:
             best = (n, -t)

@@ -75,6 +75,12 @@ struct Map {
         if (px >= 0 && px <= vw - 1 && py >= 0 && py <= vh - 1) *At(static_cast<int>(px), static_cast<int>(py)) = colour;
     }
 
+    // A viewport pixel given as whole numbers, when it lies inside the viewport.
+    void Put(int64_t px, int64_t py, uint32_t colour) const {
+        if (static_cast<uint64_t>(px) < static_cast<uint64_t>(vw) && static_cast<uint64_t>(py) < static_cast<uint64_t>(vh))
+            *At(static_cast<int>(px), static_cast<int>(py)) = colour;
+    }
+
     // SetPixel.
     void Pixel(double x, double y, uint32_t colour) const {
         const double fx = MapX(x), fy = MapY(y);
@@ -84,7 +90,10 @@ struct Map {
         *At(static_cast<int>(rx), static_cast<int>(ry)) = colour;
     }
 
-    // DrawCircle(x, y, radius, colour): the whole round outline.
+    // DrawCircle(x, y, radius, colour): the whole round outline. DrawCircle samples
+    // the columns and the rows at the same distances a from the centre, with the
+    // same product (r - a)(r + a) for both; its square root is taken once here for
+    // the eight pixels it places.
     void Circle(double x, double y, double radius, uint32_t colour) const {
         const double fcx = MapX(x), fcy = MapY(y);
         const double rx = std::fabs(ScaleX(radius));
@@ -96,29 +105,74 @@ struct Map {
         }
         const double lastX = vw - 1, lastY = vh - 1;
         if (cx + rx + 1 < 0 || cx - rx - 1 > lastX || cy + rx + 1 < 0 || cy - rx - 1 > lastY) return;
-        const double reach = Reach(rx);
-        // Columns where the outline is flatter than 45 degrees, rows where steeper.
-        const double colLo = std::max({0.0, std::ceil(cx - reach), std::floor(cx - rx) - 1});
-        const double colHi = std::min({lastX, std::floor(cx + reach), std::ceil(cx + rx) + 1});
-        for (double c = colLo; c <= colHi; ++c) {
-            const double adx = std::fabs(c - cx);
-            if (adx > rx) continue;
-            const double oy = ColumnOffset(rx, adx);
-            const int column = static_cast<int>(c);
-            const double top = cy - oy, bottom = cy + oy;
-            if (top >= 0 && top <= lastY) *At(column, static_cast<int>(top)) = colour;
-            if (oy != 0 && bottom >= 0 && bottom <= lastY) *At(column, static_cast<int>(bottom)) = colour;
+        if (cx - rx - 1 >= 0 && cx + rx + 1 <= lastX && cy - rx - 1 >= 0 && cy + rx + 1 <= lastY) {
+            // Wholly inside the viewport: no pixel needs a test.
+            uint32_t* centre = At(static_cast<int>(cx), static_cast<int>(cy));
+            const ptrdiff_t row = static_cast<ptrdiff_t>(stride);
+            const double last = std::min(Extent(rx), std::floor(rx));
+            for (double a = 0; a <= last; ++a) {
+                const double root = std::sqrt((rx - a) * (rx + a));
+                const ptrdiff_t d = static_cast<ptrdiff_t>(a);
+                const ptrdiff_t oy = static_cast<ptrdiff_t>(RoundHalfEven(root));
+                const ptrdiff_t ox = static_cast<ptrdiff_t>(RoundHalfEven(rx * root / rx));
+                centre[-d - oy * row] = colour;
+                centre[-d + oy * row] = colour;
+                centre[d - oy * row] = colour;
+                centre[d + oy * row] = colour;
+                centre[-ox - d * row] = colour;
+                centre[ox - d * row] = colour;
+                centre[-ox + d * row] = colour;
+                centre[ox + d * row] = colour;
+            }
+            return;
         }
-        const double rowLo = std::max({0.0, std::ceil(cy - reach), std::floor(cy - rx) - 1});
-        const double rowHi = std::min({lastY, std::floor(cy + reach), std::ceil(cy + rx) + 1});
-        for (double r = rowLo; r <= rowHi; ++r) {
-            const double ady = std::fabs(r - cy);
-            if (ady > rx) continue;
-            const double ox = RowOffset(rx, ady);
-            const int row = static_cast<int>(r);
-            const double right = cx + ox, left = cx - ox;
-            if (right >= 0 && right <= lastX) *At(static_cast<int>(right), row) = colour;
-            if (ox != 0 && left >= 0 && left <= lastX) *At(static_cast<int>(left), row) = colour;
+        // Only the distances at which a column or a row of the viewport is sampled:
+        // the rest places no pixel that can be seen.
+        const double last = std::min(Extent(rx), std::floor(rx));
+        struct Span {
+            double lo, hi;
+        };
+        Span spans[4] = {{cx - lastX, cx}, {-cx, lastX - cx}, {cy - lastY, cy}, {-cy, lastY - cy}};
+        int n = 0;
+        for (int k = 0; k < 4; ++k) {
+            const Span clipped = {std::max(spans[k].lo, 0.0), std::min(spans[k].hi, last)};
+            if (clipped.lo <= clipped.hi) spans[n++] = clipped;
+        }
+        std::sort(spans, spans + n, [](const Span& p, const Span& q) { return p.lo < q.lo; });
+        // Within 2^40 pixels every sum below stays exact in 64-bit integers.
+        constexpr double kWhole = 1099511627776.0;
+        const bool whole = std::fabs(cx) < kWhole && std::fabs(cy) < kWhole && rx < kWhole;
+        const int64_t icx = whole ? static_cast<int64_t>(cx) : 0, icy = whole ? static_cast<int64_t>(cy) : 0;
+        double next = 0;  // the first distance not yet sampled
+        for (int k = 0; k < n; ++k) {
+            for (double a = std::max(spans[k].lo, next); a <= spans[k].hi; ++a) {
+                const double root = std::sqrt((rx - a) * (rx + a));
+                const double oy = RoundHalfEven(root);
+                const double ox = RoundHalfEven(rx * root / rx);
+                // Column samples at cx - a and cx + a, row samples at cy - a and cy + a.
+                if (whole) {
+                    const int64_t d = static_cast<int64_t>(a), iy = static_cast<int64_t>(oy),
+                                  ix = static_cast<int64_t>(ox);
+                    Put(icx - d, icy - iy, colour);
+                    Put(icx - d, icy + iy, colour);
+                    Put(icx + d, icy - iy, colour);
+                    Put(icx + d, icy + iy, colour);
+                    Put(icx - ix, icy - d, colour);
+                    Put(icx + ix, icy - d, colour);
+                    Put(icx - ix, icy + d, colour);
+                    Put(icx + ix, icy + d, colour);
+                    continue;
+                }
+                Plot(cx - a, cy - oy, colour);
+                Plot(cx - a, cy + oy, colour);
+                Plot(cx + a, cy - oy, colour);
+                Plot(cx + a, cy + oy, colour);
+                Plot(cx - ox, cy - a, colour);
+                Plot(cx + ox, cy - a, colour);
+                Plot(cx - ox, cy + a, colour);
+                Plot(cx + ox, cy + a, colour);
+            }
+            next = std::max(next, spans[k].hi + 1);
         }
     }
 
@@ -138,19 +192,19 @@ struct Map {
             o.offsets.emplace_back(0, 0);
             return o;
         }
-        const double reach = Reach(rx);
-        const double lo = std::max(-std::floor(reach), std::floor(-rx) - 1);
-        const double hi = std::min(std::floor(reach), std::ceil(rx) + 1);
-        for (double d = lo; d <= hi; ++d) {
-            const double a = std::fabs(d);
-            if (a > rx) continue;
-            const double oy = ColumnOffset(rx, a);
-            o.offsets.emplace_back(static_cast<int>(d), static_cast<int>(-oy));
-            if (oy != 0) o.offsets.emplace_back(static_cast<int>(d), static_cast<int>(oy));
-            const double ox = RowOffset(rx, a);
-            o.offsets.emplace_back(static_cast<int>(ox), static_cast<int>(d));
-            if (ox != 0) o.offsets.emplace_back(static_cast<int>(-ox), static_cast<int>(d));
+        const double extent = Extent(rx);
+        for (double a = 0; a <= extent; ++a) {
+            if (a > rx) break;
+            const double root = std::sqrt((rx - a) * (rx + a));
+            const int oy = static_cast<int>(RoundHalfEven(root));
+            const int ox = static_cast<int>(RoundHalfEven(rx * root / rx));
+            const int d = static_cast<int>(a);
+            for (const auto& offset : {std::pair{-d, -oy}, {-d, oy}, {d, -oy}, {d, oy}, {-ox, -d}, {ox, -d}, {-ox, d}, {ox, d}})
+                o.offsets.push_back(offset);
         }
+        // All in one colour: each pixel once is enough.
+        std::sort(o.offsets.begin(), o.offsets.end());
+        o.offsets.erase(std::unique(o.offsets.begin(), o.offsets.end()), o.offsets.end());
         return o;
     }
     // DrawCircle(x, y, radius, colour) with the outline of that radius.
@@ -172,15 +226,12 @@ struct Map {
     }
 
 private:
-    // How far the column and row samples reach from the centre: one pixel past the
-    // 45-degree point, so that the two parts meet without a gap.
-    static double Reach(double rx) {
+    // The farthest distance from the centre, in whole pixels, at which DrawCircle
+    // samples a column or a row: one pixel past the 45-degree point, and never
+    // beyond the circle's bounding square plus one.
+    static double Extent(double rx) {
         static const double kDiagonal = std::hypot(1.0, 1.0);
-        return rx / kDiagonal + 1;
-    }
-    static double ColumnOffset(double rx, double adx) { return RoundHalfEven(std::sqrt((rx - adx) * (rx + adx))); }
-    static double RowOffset(double rx, double ady) {
-        return RoundHalfEven(rx * std::sqrt((rx - ady) * (rx + ady)) / rx);
+        return std::min(std::floor(rx / kDiagonal + 1), std::ceil(rx) + 1);
     }
 };
 

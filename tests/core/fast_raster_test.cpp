@@ -59,7 +59,7 @@ TEST_F(FastRasterTest, CirclesMatchDrawCircle) {
             const double x = wx1 + (u(rng) * 1.6 - 0.3) * w;
             const double y = wy1 + (u(rng) * 1.6 - 0.3) * (wy2 - wy1);
             // From below half a pixel to far beyond the viewport.
-            const double r = w * std::pow(10.0, -4 + 4.5 * u(rng)) * (k % 7 == 0 ? -1 : 1);
+            const double r = w * std::pow(10.0, -4 + 6 * u(rng)) * (k % 7 == 0 ? -1 : 1);
             circles.push_back({x, y, r, static_cast<double>(k)});
         }
         // Concentric circles in small steps, like the planet disc.

@@ -81,9 +81,9 @@ TEST_F(FrameEndTest, NoSeriesSavesNothingAndLeavesWhiteOnBlack) {
     ImagesToSave = 0;
     FrameEnd(10);
     EXPECT_TRUE(SavedFiles(folder.Path()).empty());
-    EXPECT_TRUE(StatusShown(" 'P' Save Screen", MakeColor(55, 55, 55)));
     EXPECT_EQ(ForegroundColour(), MakeColor(255, 255, 255));
     EXPECT_EQ(BackgroundColour(), MakeColor(0, 0, 0));
+    EXPECT_TRUE(StatusShown(" 'P' Save Screen", MakeColor(55, 55, 55)));
 }
 
 TEST_F(FrameEndTest, SavedImageIsTheDesktopCaptureOfThePresentedFrame) {

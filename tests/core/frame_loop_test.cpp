@@ -36,6 +36,7 @@ TEST_F(FrameFixture, KeyWaitingAsTheLoopBeginsIsReadByTheFirstFrame) {
     ParticleDensity = 66;
     std::vector<std::pair<std::string, int>> frames;
     host.onFrame = [&] { frames.emplace_back(SceneName, StepCount); };
+    host.AddScript({"wait:10"});
     host.maxFrames = 3;
     const bool ended = RunUntilStop([] { SceneSetUpAndDispatch(); });
     EXPECT_FALSE(ended);
@@ -198,4 +199,26 @@ TEST_F(FrameFixture, ContactAndExitOfTheNucleusAreRecordedInAScene) {
     EXPECT_GT(ContactStep, 0);
     EXPECT_GT(ExitStep, ContactStep);
     EXPECT_EQ(StepCount, 500);
+}
+
+TEST_F(FrameFixture, ViewCycleKeyDrawsTheSameStepAgainOneSimulationStepOn) {
+    host.AddScript({"space", "ctrl+k", "wait:3", "ctrl+x", "wait:2"});
+    struct Shown {
+        int step;
+        double nucleusX;
+        std::string view;
+    };
+    std::vector<Shown> frames;
+    host.onFrame = [&] {
+        if (SceneName == "Encke" && StepCount > 0) frames.push_back({StepCount, ParticleX(150, 150), ViewName});
+    };
+    EXPECT_FALSE(RunHeadless(host));
+    ASSERT_EQ(frames.size(), 5u);
+    // Steps 1, 2, 3, then step 3 again in the next view, then step 4.
+    EXPECT_EQ(frames[2].step, 3);
+    EXPECT_EQ(frames[3].step, 3);
+    EXPECT_NE(frames[3].nucleusX, frames[2].nucleusX);
+    EXPECT_EQ(frames[2].view, "Top");
+    EXPECT_EQ(frames[3].view, "Trio");
+    EXPECT_EQ(frames[4].step, 4);
 }

@@ -42,7 +42,7 @@ inline bool RunUntilStop(const std::function<void()>& code) {
 }
 
 class FrameFixture : public core_test::CoreFixture {
-protected:
+public:
     void SetUp() override {
         core_test::CoreFixture::SetUp();
         SetRandomState(327680);  // the first scene after start-up starts here
@@ -63,6 +63,7 @@ protected:
     // Runs the frame loop until n more frames have been presented (the last one
     // stops inside its presentation) or the script runs out.
     bool RunFrames(long n) {
+        host.AddScript({"wait:" + std::to_string(n + 1)});  // no key meanwhile
         host.maxFrames = host.framesPresented + n;
         return RunUntilStop([] { FrameLoop(); });
     }
@@ -76,6 +77,8 @@ protected:
     static uint32_t ScreenAtWorld(double x, double y) {
         double px = 0, py = 0;
         if (!WorldToPixel(x, y, px, py)) return 0;
+        const int32_t image = ScreenImage();
+        if (px < 0 || py < 0 || px >= ImageWidth(image) || py >= ImageHeight(image)) return 0;
         return Screen(static_cast<int>(px), static_cast<int>(py));
     }
 

@@ -128,7 +128,7 @@ TEST_F(ParticleStageTest, ColourOverrideDrawsEveryParticleInOneColour) {
         EmptyScene(kF2, 40000);
         ColourOverride = c.setting;
         OverrideColour = static_cast<int32_t>(MakeColor(0, 255, 0));
-        Place(5, 5, 25000, 15000, 0, 1, 0, 0, MakeColor(255, 0, 0));
+        Place(5, 5, 25000, 15123, 0, 1, 0, 0, MakeColor(255, 0, 0));
         ParticleStage();
         EXPECT_EQ(DrawnAt(5, 5), c.overridden ? MakeColor(0, 255, 0) : MakeColor(255, 0, 0)) << c.setting;
         EXPECT_EQ(static_cast<uint32_t>(ParticleDrawColour), DrawnAt(5, 5)) << c.setting;

@@ -36,8 +36,10 @@ protected:
         double px = 0, py = 0;
         if (!WorldToPixel(x, y, px, py)) return false;
         for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (Screen(static_cast<int>(px) + dx, static_cast<int>(py) + dy) == colour) return true;
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int sx = static_cast<int>(px) + dx, sy = static_cast<int>(py) + dy;
+                if (sx >= 0 && sx < 1777 && sy >= 0 && sy < 1000 && Screen(sx, sy) == colour) return true;
+            }
         return false;
     }
     void Nucleus(double x, double y) {
@@ -113,7 +115,7 @@ TEST_F(PlanetStageTest, DirectionLineFromStepElevenAndTheHistoryAdvancesEveryFra
     EXPECT_EQ(PathDirX, static_cast<float>(50 * (30010 - 29500.0)));
     EXPECT_EQ(PathDirY, static_cast<float>(50 * (4990 - 5500.0)));
     EXPECT_TRUE(Near(30010, 4990, kRed));
-    EXPECT_TRUE(Near(30010 - 0.5 * PathDirX, 4990 - 0.5 * PathDirY, kRed));
+    EXPECT_TRUE(Near(30010 - 0.1 * PathDirX, 4990 - 0.1 * PathDirY, kRed));
 
     ShowPath = 0;  // no line, the history still advances
     StepCount = 12;

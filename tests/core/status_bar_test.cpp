@@ -156,6 +156,7 @@ TEST_F(StatusBarTest, EnckeTimeIsCutToTenthsOfTheScaledYears) {
     InScene("Encke", 1);
     TimeScale = 5;
     ReverseTime = "No";
+    PlanetGravityMode = "On";  // its 75-character notice ends where the time begins
     StatusBarAndLegend();
     EXPECT_DOUBLE_EQ(TimeYears, 10119 + 1 / 175.56);
     EXPECT_DOUBLE_EQ(DisplayTime, 2023.8);
@@ -190,7 +191,8 @@ TEST_F(StatusBarTest, SwiftTuttleGravityListKeepsEachNameInItsColumn) {
     EXPECT_TRUE(Top(1000, list));
     GravityJupiter = "Off";
     StatusBarAndLegend();
-    EXPECT_TRUE(Top(1000, "This Simulation is NOT calculatiing the Gravitational effects of planets       "));
+    // The time, drawn later at x = 1600, covers the last four cells.
+    EXPECT_TRUE(Top(1000, "This Simulation is NOT calculatiing the Gravitational effects of planets  "));
     EXPECT_TRUE(Top(10, "Swift Tuttle Impact at Start"));
     OutgasOn = "Yes";
     StatusBarAndLegend();

@@ -74,15 +74,15 @@ protected:
     }
 };
 
-TEST_F(PlanetGravity, RowOutsideTheFieldTakesTwoValuesAndSetsOnlyTheChangeZ) {
+TEST_F(PlanetGravity, RowOutsideTheFieldTakesTwoValuesAndGivesNoChange) {
     for (int row : {0, 301, -5}) {
         DeltaVX = 4.5f;
         DeltaVY = -2.5f;
         DeltaVZ = 7;
         NucleusDistance = -1;
         EXPECT_EQ(Call(row, 10), 2);
-        EXPECT_EQ(DeltaVX, 4.5f);
-        EXPECT_EQ(DeltaVY, -2.5f);
+        EXPECT_EQ(DeltaVX, 0.0f);  // not an earlier particle's change
+        EXPECT_EQ(DeltaVY, 0.0f);
         EXPECT_EQ(DeltaVZ, 0.0f);
         EXPECT_EQ(NucleusDistance, -1);
     }

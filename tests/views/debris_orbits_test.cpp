@@ -97,7 +97,7 @@ TEST_F(DebrisOrbitTest, InsetHasItsFrameOrbitsAndTheNucleusOrbit) {
     EXPECT_TRUE(ColourNear(0, 149600 * (600.0 / 1800000) / (337.0 / 600000), kEarthOrbit));
     EXPECT_TRUE(ColourNear(-778000, 0, kJupiterOrbit));
     EXPECT_TRUE(ColourNear(-730000 + 28000, 160000, Rgb(255, 255, 100)));  // Jupiter's sketch
-    // Every speed that occurs gives nearly the same ellipse, about 74,800 across.
+    // Every speed that occurs gives nearly the same ellipse, of semi-major axis about 74,800.
     EXPECT_TRUE(EllipseTopShows(74800, kRed));
     EXPECT_FALSE(ColourInInset(kTeal));
     EXPECT_FALSE(ColourInInset(kOchre));
@@ -118,7 +118,9 @@ TEST_F(DebrisOrbitTest, EveryKthSurfaceParticleAndEverySecondDebrisParticleGetsA
             SurfaceVX(5000, 3) = -5;
             DebrisOrbitDisplay();
             EXPECT_EQ(ColourInInset(kOchre), count == c.k) << count;
-            if (!fromAbove) EXPECT_EQ(EllipseTopShows(kFastSize, kOchre), count == c.k) << count;
+            if (!fromAbove) {
+                EXPECT_EQ(EllipseTopShows(kFastSize, kOchre), count == c.k) << count;
+            }
         }
     }
     for (int count : {1, 2, 3}) {

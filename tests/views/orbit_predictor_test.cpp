@@ -159,26 +159,41 @@ TEST_F(PredictorTest, SolarDotsFollowTheView) {
 // marks the same places as the other Jupiter scenes.
 TEST_F(PredictorTest, EarthNotJupiterStepsTheJupiterEquationsInItsOwnUnits) {
     StartScene(kEarthNotJupiter);
-    const double wx = 1776 * 5e6, wy = 999 * 5e6;  // 5e6 km per pixel: a circle is about a pixel
+    const double wx = 1776 * 2e7, wy = 999 * 2e7;  // circles of one pixel
     SunMass = 1;
     const PixelSet a = Dots(-wx / 2, -wy / 2, wx / 2, wy / 2, kWhite);
     EXPECT_EQ(SunMass, TenPowerTimes(1.9891L, 30));  // put back to the set-up's value
     SceneName = kJupiterYear;
     const PixelSet b = Dots(-wx / 2, -wy / 2, wx / 2, wy / 2, kWhite);
-    EXPECT_GT(a.size(), 100u);
     size_t shared = 0;
     for (const auto& p : a) shared += b.count(p);
-    EXPECT_GT(shared, a.size() * 9 / 10);
+    EXPECT_EQ(a.size(), 100u);  // 100 circles of one pixel each
+    EXPECT_EQ(b.size(), 100u);
+    EXPECT_GE(shared, 95u);     // the pulls differ only in how 32-bit values round
     EXPECT_EQ(ParticleX(150, 150), CometStartX);  // nothing real moves
 }
 
-// In a running F1 the dot after 99 steps lies where the nucleus is after 99 frames.
+// In a running F1 the dot after 99 steps lies where the nucleus is after 99 frames,
+// and without PathMode the first frame has no dots.
 TEST_F(PredictorTest, DotsOfARunningSceneLieOnTheNucleusPath) {
-    StartScene(kF1);
-    AutoZoom = 0;  // the same world window in every frame
-    host.maxFrames = 1;
-    RunUntilStop([] { FrameLoop(); });
-    const Frame first = host.lastFrame;
+    auto firstFrame = [this](int16_t pathMode) {
+        StartScene(kF1);
+        AutoZoom = 0;  // the same world window in every frame
+        PathMode = pathMode;
+        host.AddScript({"wait:1000"});  // no key meanwhile
+        RunFrames(1);
+        return host.lastFrame;
+    };
+    auto greens = [](const Frame& f) {
+        size_t n = 0;
+        for (uint32_t p : f.pixels) n += (p | 0xFF000000u) == kGreen;
+        return n;
+    };
+    const Frame without = firstFrame(0);
+    const Frame first = firstFrame(1);
+    // The Earth's outline figure is green too; some 50 dots lie on the screen.
+    EXPECT_GT(greens(first), greens(without) + 40);
+
     RunFrames(98);
     ASSERT_EQ(StepCount, 99);
     const auto [px, py] = PixelOf(ParticleX(150, 150), ParticleY(150, 150));
@@ -186,9 +201,5 @@ TEST_F(PredictorTest, DotsOfARunningSceneLieOnTheNucleusPath) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) green |= core_test::PixelAt(first, px + dx, py + dy) == kGreen;
     EXPECT_TRUE(green) << px << "," << py;
-
-    // F7 switches the dots off.
-    PathMode = 0;
-    RunFrames(1);
-    EXPECT_EQ(core_test::PixelAt(host.lastFrame, px, py) == kGreen, false);
+    EXPECT_FALSE(core_test::PixelAt(without, px, py) == kGreen);
 }

@@ -53,8 +53,9 @@ TEST_F(ViewKeysInScene, F11HidesTheOutlineAndF6RebuildsTheComet) {
     EXPECT_TRUE(Colours(host.lastFrame, 40, 960).count(MakeColor(0, 255, 0)));
 
     HeadlessHost second;
-    second.AddScript({"x", "F2", "wait:2", "F11", "F6", "wait:2"});
-    second.maxFrames = 8;
+    // F7 also hides the predicted-orbit dots, which are green too.
+    second.AddScript({"x", "F2", "wait:2", "F7", "F11", "F6", "wait:2"});
+    second.maxFrames = 9;
     RunHeadless(second);
     EXPECT_EQ(ShowEarthDetail, 0);
     EXPECT_FALSE(Colours(second.lastFrame, 40, 960).count(MakeColor(0, 255, 0)));

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The real program in a real window on a virtual X display: the window's size,
 # place and title, help screen 1 pixel for pixel as the headless host renders it,
-# Esc to "Press any key to continue", and one more key ends the program.
+# Esc to "Press any key to continue", and one more key ends the program; then the
+# image-saving dialog opened with P and clicked with the mouse, against the headless host.
 # Usage: xvfb_test.sh KELVARA KELVARA-HEADLESS
 set -euo pipefail
 kelvara="$(realpath "$1")"
 headless="$(realpath "$2")"
-for tool in Xvfb xdotool xwininfo import compare; do
+for tool in Xvfb xdotool xwininfo import compare identify; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (run scripts/setup)"; exit 1; }
 done
 
@@ -125,3 +126,80 @@ if kill -0 "$program_pid" 2>/dev/null; then fail "the program did not end when i
 wait "$program_pid" || true
 program_pid=""
 echo "closing the window ended the program"
+
+# The image-saving dialog in a running scene: P opens it, and clicks on a count row,
+# an interval box and the Begin button answer as on the headless host. Only the
+# panel is compared: the scene behind it runs at the machine's own speed.
+mkdir -p "$tmp/ref/D:/CometImages" "$tmp/work/D:/CometImages"
+dialog=(x F1 wait:3 P)
+(cd "$tmp/ref" &&
+  "$headless" --out dialog.bmp "${dialog[@]}" >/dev/null &&
+  "$headless" --out dialog50.bmp "${dialog[@]}" click:500,394 >/dev/null &&
+  "$headless" --out dialog2000.bmp "${dialog[@]}" click:500,394 click:720,600 >/dev/null &&
+  "$headless" "${dialog[@]}" click:500,394 click:720,600 click:650,710 wait:3 >/dev/null) ||
+  fail "kelvara-headless could not render the dialog frames"
+for f in dialog dialog50 dialog2000; do
+  convert "$tmp/ref/$f.bmp" -crop 366x531+400+250 +repage "$tmp/ref/$f-panel.png"
+done
+ref_saved=("$tmp/ref/D:/CometImages/"Comets*.bmp)
+[ "${#ref_saved[@]}" = 1 ] && [ -f "${ref_saved[0]}" ] || fail "the headless run saved ${#ref_saved[@]} pictures, not 1"
+
+panel_differing() {
+  import -window root -crop 366x531+400+250 +repage "$tmp/panel.png"
+  compare -metric AE "$tmp/panel.png" "$1" null: 2>&1 || true
+}
+same_panel() {
+  local d=""
+  for _ in $(seq 50); do
+    d="$(panel_differing "$1")"
+    [ "$d" = 0 ] && return 0
+    sleep 0.2
+  done
+  echo "$d"
+  return 1
+}
+
+(cd "$tmp/work" && exec "$kelvara") >"$tmp/program.log" 2>&1 &
+program_pid=$!
+window="$(timeout 20 xdotool search --sync --name '^Kelvara\.$' | head -n 1)" || true
+[ -n "$window" ] || fail "no window appeared for the dialog test"
+same_as "$tmp/ref/help.bmp" >/dev/null || fail "help screen 1 did not appear for the dialog test"
+xdotool windowfocus "$window" 2>/dev/null || true
+xdotool key x
+sleep 0.5
+xdotool key F1
+sleep 1
+xdotool key p
+d="$(same_panel "$tmp/ref/dialog-panel.png")" || fail "the dialog after P differs from the headless one in $d pixels"
+echo "P opens the image-saving dialog as on the headless host"
+xdotool mousemove 500 394 click 1
+d="$(same_panel "$tmp/ref/dialog50-panel.png")" || fail "after a click on 'Save 50 images' the dialog differs in $d pixels"
+xdotool mousemove 720 600 click 1
+d="$(same_panel "$tmp/ref/dialog2000-panel.png")" || fail "after a click on the box '2000' the dialog differs in $d pixels"
+echo "clicks on a count row and an interval box answer as on the headless host"
+xdotool mousemove 650 710 click 1
+saved=()
+for _ in $(seq 50); do
+  saved=("$tmp/work/D:/CometImages/"Comets*.bmp)
+  [ -f "${saved[0]}" ] && break
+  sleep 0.2
+done
+[ -f "${saved[0]}" ] || fail "the Begin button saved no picture"
+xdotool key ctrl+p  # ends the series before its next save
+sleep 0.5
+saved=("$tmp/work/D:/CometImages/"Comets*.bmp)
+[ "${#saved[@]}" = 1 ] || fail "the Begin button saved ${#saved[@]} pictures, not 1"
+size="$(identify -format '%wx%h' "${saved[0]}")"
+ref_size="$(identify -format '%wx%h' "${ref_saved[0]}")"
+[ "$size" = "$ref_size" ] || fail "the saved picture is $size, the headless one $ref_size"
+d="$(panel_differing "$tmp/ref/dialog2000-panel.png")"
+[ "$d" != 0 ] || fail "the dialog is still shown after Begin"
+echo "the Begin button closes the dialog and saves one $size picture, as on the headless host"
+
+xdotool key Escape
+sleep 0.5
+xdotool key x
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$program_pid" 2>/dev/null; then fail "the program did not end after Esc and a key"; fi
+wait "$program_pid" || true
+program_pid=""
