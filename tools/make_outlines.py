@@ -77,18 +77,19 @@ REGIONS = [
     # The Nile delta.
     ("NileDelta", 29.0, 32.6, 30.5, 31.8, 10, NONE, NONE),
     # The rest of the Mediterranean, with Cyprus.
-    ("Mediterranean", -6.5, 37.0, 29.5, 46.5, 75, 5000.0, NONE),
+    ("Mediterranean", -6.5, 37.0, 29.5, 46.5, 72, 5000.0, NONE),
     # The Red Sea with the gulfs of Suez and Aqaba.
     ("RedSea", 32.0, 44.5, 12.0, 29.5, 22, NONE, NONE),
     # The Atlantic coast from Nova Scotia to Florida.
-    ("AtlanticCoast", -82.0, -59.0, 25.5, 46.0, 58, 3000.0, NONE),
-    # The Gulf coast from Yucatan to the Florida Keys, with Cuba.
-    ("GulfCoast", -98.5, -80.0, 17.5, 31.5, 22, 50000.0, NONE),
+    ("AtlanticCoast", -82.0, -59.0, 25.5, 46.0, 56, 3000.0, NONE),
+    # The Gulf coast from Texas to the Florida Keys.
+    ("GulfCoast", -98.5, -80.0, 24.4, 31.5, 30, NONE, NONE),
 ]
 WORLD_MIN_AREA_KM2 = 200000.0
 # Smaller islands kept all the same, each named by a point inside it (lon, lat).
 ALSO_KEEP = [
     ("Newfoundland", -56.0, 48.8),
+    ("Cuba", -79.0, 22.0),
     ("Iceland", -19.0, 64.9),
     ("New Zealand, North Island", 175.4, -39.9),
     ("New Zealand, South Island", 170.5, -43.8),
@@ -102,18 +103,18 @@ WORLD_MIN_LAKE_AREA_KM2 = 100000.0  # the Caspian Sea only
 # extent along the long axis (km), extent across it (km), azimuth of the long axis
 # (deg from north toward east), points on the ring.
 MARS_FEATURES = [
-    # Orcus Patera: an elongated depression about 380 x 140 km, long axis roughly
-    # east-west; the "MARS" scene strikes here, so it is drawn with short segments.
-    # Its rim is a rounded rectangle rather than an ellipse (exponent below).
-    ("Orcus Patera rim", 14.1, 178.5, 380.0, 140.0, 90.0, 96),
-    ("Orcus Patera floor", 14.1, 178.5, 330.0, 95.0, 90.0, 72),
+    # Orcus Patera: an elongated depression about 380 x 140 km whose long axis runs
+    # roughly north-south (a little east of north). The "MARS" comets graze it along
+    # that axis, from about 17 N to 11 N, so its rim is drawn with short segments, as
+    # a rounded rectangle rather than an ellipse (exponent below).
+    ("Orcus Patera", 14.1, 178.5, 380.0, 140.0, 10.0, 120),
     # Elysium: the volcano and its two neighbours.
     ("Elysium Mons", 24.8, 146.9, 240.0, 240.0, 0.0, 32),
     ("Elysium Mons caldera", 24.8, 146.9, 14.0, 14.0, 0.0, 8),
     ("Hecates Tholus", 32.1, 150.2, 180.0, 180.0, 0.0, 24),
     ("Albor Tholus", 18.8, 150.4, 160.0, 160.0, 0.0, 24),
     # Olympus Mons: the basal scarp and the nested caldera.
-    ("Olympus Mons", 18.65, 226.2, 624.0, 550.0, 150.0, 48),
+    ("Olympus Mons", 18.65, 226.2, 600.0, 600.0, 0.0, 48),
     ("Olympus Mons caldera", 18.4, 226.0, 85.0, 60.0, 90.0, 16),
     # The three Tharsis Montes, south-west to north-east.
     ("Arsia Mons", -8.26, 239.3, 435.0, 435.0, 0.0, 40),
@@ -126,9 +127,10 @@ MARS_FEATURES = [
     ("Hellas Planitia", -42.4, 70.5, 2300.0, 2300.0, 0.0, 64),
     ("Argyre Planitia", -49.7, 316.0, 1800.0, 1800.0, 0.0, 56),
     ("Isidis Planitia", 12.9, 87.0, 1500.0, 1500.0, 0.0, 48),
-    # The residual polar caps (the southern one lies off the pole).
-    ("North polar cap", 87.0, 20.0, 1100.0, 1000.0, 0.0, 48),
-    ("South polar cap", -87.0, 315.0, 420.0, 350.0, 90.0, 24),
+    # The residual polar caps, the northern one about the pole (its centre is put just
+    # off the pole, where directions are defined), the southern one off the pole.
+    ("North polar cap", 89.5, 0.0, 1000.0, 1000.0, 0.0, 48),
+    ("South polar cap", -87.0, 315.0, 400.0, 400.0, 0.0, 24),
 ]
 ORCUS_RIM_EXPONENT = 3.0  # superellipse: 2 = ellipse, larger = boxier
 
@@ -145,7 +147,6 @@ VALLES_MARINERIS = [
     (-11.0, 312.0, 350.0),  # Capri and Ganges Chasmata
     (-11.5, 318.0, 300.0),  # Eos Chasma
 ]
-VALLES_MARINERIS_NAME = "Valles Marineris"
 
 
 # ----------------------------------------------------------------------------------
@@ -496,7 +497,7 @@ class EarthRing:
         self.runs = []  # (region, points of the run incl. the first point of the next)
         if cut is None:
             # One region only: the ring is one closed run from its first point round.
-            self.runs.append((regs[0], pts + [pts[0]], True))
+            self.runs.append((regs[0], pts + [pts[0]]))
         else:
             pts = pts[cut:] + pts[:cut]
             regs = regs[cut:] + regs[:cut]
@@ -505,25 +506,25 @@ class EarthRing:
                 if i == n or regs[i] != regs[start]:
                     end = i if i < n else 0
                     run = pts[start:i] + [pts[end]]
-                    self.runs.append((regs[start], run, False))
+                    self.runs.append((regs[start], run))
                     start = i
         self.cache = {}
 
     def simplified_run(self, k, tol):
         ck = (k, tol)
         if ck not in self.cache:
-            _, run, _ = self.runs[k]
+            _, run = self.runs[k]
             self.cache[ck] = simplify(run, tol, EARTH_RADIUS_KM)
         return self.cache[ck]
 
     def region_count(self, reg, tol):
         """Points the runs of one region add (a run's last point starts the next run)."""
         return sum(len(self.simplified_run(k, tol)) - 1
-                   for k, (r, _, _) in enumerate(self.runs) if r == reg)
+                   for k, (r, _) in enumerate(self.runs) if r == reg)
 
     def points(self, tols):
         out = []
-        for k, (reg, _, _) in enumerate(self.runs):
+        for k, (reg, _) in enumerate(self.runs):
             out += self.simplified_run(k, tols[reg])[:-1]
         return out + [out[0]]  # closed
 
@@ -607,7 +608,7 @@ def band_ring(spine):
 def make_mars():
     rings = []
     for name, lat, lon, along, across, az, n in MARS_FEATURES:
-        e = ORCUS_RIM_EXPONENT if name == "Orcus Patera rim" else 2.0
+        e = ORCUS_RIM_EXPONENT if name == "Orcus Patera" else 2.0
         rings.append(feature_ring(lat, lon, along, across, az, n, e))
     rings.append(band_ring(VALLES_MARINERIS))
     closed = []

@@ -10,7 +10,7 @@
 
 namespace {
 
-// Stages 1 to 4: they run once per frame, also when a view key redraws it.
+// The head of a frame: it runs once per frame, also when a view key redraws it.
 void FrameHead() {
     StepCount += 1;
     if (JupiterEncounter == "Yes") {
@@ -21,8 +21,9 @@ void FrameHead() {
     SetWorldWindow(WorldX1, WorldY1, WorldX2, WorldY2, true);
 }
 
-// Stages 5 to 16. A view-cycle key answers Redraw, and the same frame is drawn again
-// from its clearing stage, one simulation step further on.
+// The rest of a frame, from the clearing to the key and the pause. A view-cycle key
+// answers Redraw, and the same frame is drawn again from its clearing, one
+// simulation step further on.
 FrameExit FrameBody() {
     using namespace frame_scenes;
     const bool swiftTuttle = IsSwiftTuttle(SceneName);

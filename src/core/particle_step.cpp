@@ -90,7 +90,8 @@ int ProjectToView(double x, double y, double z, double (&h)[3], double (&v)[3]) 
 
 void ParticleStage() {
     const bool encke = frame_scenes::IsEncke(SceneName);
-    RowCount = encke ? 50.0f : 300.0f;
+    // "Encke" moves the rows its outgassing fills, 1 to 60, and the nucleus row.
+    RowCount = encke ? 61.0f : 300.0f;
     const int rows = RoundToInt32(RowCount);
     const bool removeNonCrossers = RemoveNonCrossers == "Yes";
     const bool overrideColour = ColourOverride != "No";
@@ -103,7 +104,7 @@ void ParticleStage() {
     // Rows and columns 1..300 lie inside the 406 x 406 field.
     int i = 1;
     for (; i <= rows; ++i) {
-        if (encke && i == 50) i = 150;  // "Encke" moves rows 1 to 49 and the nucleus row
+        if (encke && i == 61) i = 150;
         LoopI = static_cast<int16_t>(i);
         for (int j = 1; j <= 300; ++j) {
             LoopJ = static_cast<int16_t>(j);

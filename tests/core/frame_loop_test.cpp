@@ -3,6 +3,7 @@
 // is left, and the key that waits as the loop begins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -221,4 +222,34 @@ TEST_F(FrameFixture, ViewCycleKeyDrawsTheSameStepAgainOneSimulationStepOn) {
     EXPECT_EQ(frames[2].view, "Top");
     EXPECT_EQ(frames[3].view, "Trio");
     EXPECT_EQ(frames[4].step, 4);
+}
+
+TEST_F(FrameFixture, EachTwoDimensionalSceneDrawsEarthSurfaceCometAndBands) {
+    const std::vector<std::pair<std::string, std::string>> scenes = {
+        {"F1", "Swift Tuttle from above at 66.55 degrees after impact"}, {"F2", kF2}, {"F3", kF3}, {"F4", kF4}, {"F5", kF5}};
+    for (const auto& [key, title] : scenes) {
+        HeadlessHost run;
+        run.AddScript({"space", key, "wait:200"});
+        int cometSeen = 0;
+        run.onFrame = [&] {
+            if (run.framesPresented % 20 != 0) return;
+            int comet = 0;
+            for (uint32_t p : run.lastFrame.pixels)
+                if (((p >> 16) & 255) == 255 && ((p >> 8) & 255) <= 50 && (p & 255) <= 100 && (p & 255) >= 30) ++comet;
+            cometSeen = std::max(cometSeen, comet);
+        };
+        EXPECT_FALSE(RunHeadless(run)) << key;
+        SetHost(&host);
+        EXPECT_EQ(StepCount, 200) << key;
+        EXPECT_TRUE(TextShown(10, 3, "Simulation:   " + title, MakeColor(0, 0, 0), MakeColor(215, 215, 215))) << key;
+        // The shaded Earth: grey-blue inside (away from the tilt figure), the white
+        // surface layer on top.
+        const uint32_t centre = ScreenAtWorld(PlanetX, PlanetY + 2000);
+        const int r = (centre >> 16) & 255, g = (centre >> 8) & 255, b = centre & 255;
+        EXPECT_TRUE(r == g && b > r && r > 60) << key << std::hex << " centre " << centre;
+        EXPECT_EQ(ScreenAtWorld(PlanetX + 1, PlanetY + PlanetRadius), MakeColor(255, 255, 255)) << key;
+        // The comet: pixels in the disc's own colours, full red with a little green
+        // and blue, on every 20th frame (F4's comet reaches the closing-in window later).
+        if (key != "F4") EXPECT_GT(cometSeen, 5) << key;
+    }
 }

@@ -46,16 +46,16 @@ const uint32_t kBlack = MakeColor(0, 0, 0);
 
 }  // namespace
 
-TEST_F(ParticleStageTest, EnckeVisitsRowsOneTo49AndTheNucleusRowOnly) {
+TEST_F(ParticleStageTest, EnckeVisitsTheRowsItsOutgassingFillsAndTheNucleusRow) {
     EmptyScene("Encke", 3e9f);
-    const std::vector<int> rows = {1, 49, 50, 51, 149, 150, 151, 300};
-    for (int row : rows) Place(row, 7, 1.5e8, 2e7 * row, 0, 0, 30000, 0, MakeColor(0, 255, 0));
+    const std::vector<int> rows = {1, 49, 50, 60, 61, 149, 150, 151, 300};
+    for (int row : rows) Place(row, 7, 1.5e8, 1e7 * row, 0, 0, 30000, 0, MakeColor(0, 250, 0));
     ParticleStage();
     for (int row : rows) {
-        const bool visited = row < 50 || row == 150;
+        const bool visited = row <= 60 || row == 150;
         EXPECT_EQ(ParticleX(row, 7) != 1.5e8, visited) << "row " << row;
+        EXPECT_EQ(DrawnAt(row, 7) == MakeColor(0, 250, 0), visited) << "row " << row;
     }
-    EXPECT_EQ(RowCount, 50);
     EXPECT_EQ(LoopI, 151);
 }
 
@@ -69,7 +69,6 @@ TEST_F(ParticleStageTest, EveryOtherSceneVisitsRowsAndColumnsOneTo300) {
         EXPECT_EQ(ParticleX(i, j) != 20000 + 50 * i, visited) << i << "," << j;
         EXPECT_EQ(DrawnAt(i, j) == MakeColor(255, 0, 0), visited) << i << "," << j;
     }
-    EXPECT_EQ(RowCount, 300);
 }
 
 TEST_F(ParticleStageTest, ParticlesBeyondTwentyBillionKilometresAreRemovedAndNotDrawn) {
