@@ -96,7 +96,7 @@ ALSO_KEEP = [
     ("Java", 110.0, -7.3),
 ]
 WORLD_MIN_LAKE_AREA_KM2 = 100000.0  # the Caspian Sea only
-# Everything else of the budget goes to the rest of the world.
+ISLAND_MAX_KM2 = 1.0e6  # land rings smaller than this are islands (Greenland is one)
 
 # ----------------------------------------------------------------------------------
 # Mars features: name, centre latitude (deg N), centre longitude (deg E),
@@ -489,9 +489,13 @@ def select_earth_rings(rings):
 class EarthRing:
     """A ring cut into runs of one region; each run is simplified on its own."""
 
-    def __init__(self, lonlat):
+    def __init__(self, lonlat, whole):
         pts = [to_xyz(lat, lon, EARTH_RADIUS_KM, EARTH_LON0_DEG) for lon, lat in lonlat]
         regs = [region_of(lon, lat) for lon, lat in lonlat]
+        if whole:
+            # An island is simplified as one piece, in the region of most of its points,
+            # so that it keeps its corners even where a region's edge crosses it.
+            regs = [max(set(regs), key=regs.count)] * len(regs)
         n = len(pts)
         cut = next((i for i in range(n) if regs[i] != regs[i - 1]), None)
         self.runs = []  # (region, points of the run incl. the first point of the next)
@@ -526,6 +530,8 @@ class EarthRing:
         out = []
         for k, (reg, _) in enumerate(self.runs):
             out += self.simplified_run(k, tols[reg])[:-1]
+        if len(out) < 3:
+            sys.exit("make_outlines: a ring lost its corners")
         return out + [out[0]]  # closed
 
 
@@ -557,7 +563,8 @@ def fit_tolerance(rings, reg, budget):
 
 
 def make_earth():
-    rings = [EarthRing(r) for _, _, r in select_earth_rings(read_gshhg_rings())]
+    rings = [EarthRing(r, level == 1 and area < ISLAND_MAX_KM2)
+             for level, area, r in select_earth_rings(read_gshhg_rings())]
     overhead = 2 * len(rings) - 1  # a closing point per ring, a pen-up between rings
     world = len(REGIONS)
     tols = {}
@@ -565,7 +572,8 @@ def make_earth():
     for i, reg in enumerate(REGIONS):
         tols[i], n = fit_tolerance(rings, i, reg[5])
         report.append((reg[0], tols[i], n))
-    world_budget = MAX_POINTS - overhead - sum(reg[5] for reg in REGIONS)
+    # What the regions leave of their budgets goes to the rest of the world.
+    world_budget = MAX_POINTS - overhead - sum(n for _, _, n in report)
     tols[world], n = fit_tolerance(rings, world, world_budget)
     report.append(("World", tols[world], n))
     out = [r.points(tols) for r in rings]

@@ -118,16 +118,15 @@ TEST_F(OutlineFiles, WorldOutline) {
            6371.0,
            93.0,
            {{"head of Saginaw Bay", 43.65, -83.85, 25.0},
-            {"south end of Lake Michigan", 41.62, -87.3, 30.0},
-            {"mouth of Chesapeake Bay", 37.0, -76.0, 40.0},
-            {"head of Delaware Bay", 39.6, -75.5, 40.0},
-            {"Cape Hatteras", 35.25, -75.5, 40.0},
-            {"Nile delta, Rosetta mouth", 31.45, 30.35, 40.0},
-            {"west end of Crete", 35.5, 23.55, 40.0},
-            {"east end of Cyprus", 35.65, 34.55, 40.0},
-            {"Strait of Gibraltar", 36.0, -5.6, 60.0},
-            {"Cape of Good Hope", -34.36, 18.47, 150.0},
-            {"Cape Horn", -55.98, -67.27, 150.0}}});
+            {"south end of Lake Michigan", 41.62, -87.3, 35.0},
+            {"mouth of Chesapeake Bay", 37.0, -76.0, 25.0},
+            {"head of Delaware Bay", 39.6, -75.5, 30.0},
+            {"Cape Cod", 41.7, -70.0, 25.0},
+            {"Nile delta, Rosetta mouth", 31.45, 30.35, 20.0},
+            {"west end of Crete", 35.5, 23.55, 30.0},
+            {"east end of Cyprus", 35.65, 34.55, 25.0},
+            {"Strait of Gibraltar", 36.0, -5.6, 50.0},
+            {"Bab el Mandeb", 12.6, 43.4, 30.0}}});
 }
 
 TEST_F(OutlineFiles, MarsOutline) {
@@ -135,10 +134,10 @@ TEST_F(OutlineFiles, MarsOutline) {
            "MARS",
            3396.0,
            0.0,
-           {{"Orcus Patera, north end", 17.4, 178.9, 40.0},
-            {"Orcus Patera, south end", 10.8, 178.1, 40.0},
-            {"Olympus Mons", 18.65, -133.8, 350.0},
-            {"Hellas", -42.4, 70.5, 1200.0}}});
+           {{"Orcus Patera, north end", 17.25, 179.08, 10.0},
+            {"Orcus Patera, south end", 10.95, 177.93, 10.0},
+            {"Olympus Mons caldera", 18.65, -133.8, 40.0},
+            {"north rim of Hellas", -23.0, 70.5, 30.0}}});
 }
 
 }  // namespace
