@@ -44,6 +44,10 @@ void SolarSystemStage();   // body stage of the Swift-Tuttle scenes and "Encke"
 void JupiterBodyStage();   // body stage of the five Jupiter scenes
 void OutgassingStage();    // debris shed along the orbit (Swift-Tuttle, "Encke")
 void NucleusMarkers();     // rings around the nucleus (solar-system and Jupiter scenes)
+// The nucleus's path history moves on by one frame: place 1 takes place 2, place 2
+// takes place 3, place 3 takes the nucleus at (x, y) or (x, y, z).
+void ShiftPathHistoryXY(double x, double y);
+void ShiftPathHistoryXYZ(double x, double y, double z);
 
 // Stages of the core's frame loop (two-dimensional, Swift-Tuttle, Encke and Jupiter
 // scenes), in frame order.

@@ -13,10 +13,5 @@ void JupiterBodyStage() {
         PathDirY = static_cast<float>(100 * (py - PathHistY1));
         DrawLine(px - PathDirX, py - PathDirY, px + PathDirX, py + PathDirY, MakeColor(255, 0, 0));
     }
-    PathHistX1 = PathHistX2;
-    PathHistY1 = PathHistY2;
-    PathHistX2 = PathHistX3;
-    PathHistY2 = PathHistY3;
-    PathHistX3 = px;
-    PathHistY3 = py;
+    ShiftPathHistoryXY(px, py);
 }

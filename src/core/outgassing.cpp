@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/core.h"
+#include "core/frame_scenes.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ void EmitDebris(int i, int j, double spread) {
 }
 
 void SwiftTuttleOutgassing() {
-    if (!(SceneName == "SwiftTuttle Impact at Start" || SceneName == "SwiftTuttle Orbit, outgassing along the orbit"))
-        return;
+    if (!frame_scenes::IsSwiftTuttle(SceneName)) return;
     if (!(OutgasOn == "Yes" && ParticleX(150, 150) < 3E9)) return;
     if (StepCount % 100 != 0) return;
     if (OutgasEmit != "Yes") return;

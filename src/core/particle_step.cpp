@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "core/core.h"
-#include "core/fast_raster.h"
 #include "core/frame_scenes.h"
 #include "physics/physics.h"
 
@@ -97,9 +96,6 @@ void ParticleStage() {
     const bool overrideColour = ColourOverride != "No";
     const double timeStep = TimeStep;
     const Projection projection = CurrentProjection();
-    // Nothing called in the pass moves the viewport or the world window.
-    const fast_raster::Map raster = fast_raster::Map::Current();
-    const bool canDraw = raster.Valid();
 
     // Rows and columns 1..300 lie inside the 406 x 406 field.
     int i = 1;
@@ -157,9 +153,7 @@ void ParticleStage() {
             ParticleDrawColour = static_cast<int32_t>(colour);
             double h[3], v[3];
             const int points = Project(projection, x, y, z, h, v);
-            if (canDraw)
-                for (int k = 0; k < points; ++k)
-                    raster.Pixel(static_cast<float>(h[k]), static_cast<float>(v[k]), colour);
+            for (int k = 0; k < points; ++k) SetPixel(static_cast<float>(h[k]), static_cast<float>(v[k]), colour);
         }
         LoopJ = 301;
     }

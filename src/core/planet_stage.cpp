@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/core.h"
-#include "core/fast_raster.h"
 #include "views/views.h"
 
 namespace {
@@ -36,14 +35,13 @@ void AdvancePathHistoryXY() {
 
 void PlanetBodyStage() {
     const double radius = PlanetRadius;
-    const fast_raster::Map raster = fast_raster::Map::Current();
     // Concentric circles, light blue-grey at the centre to dark blue at the rim.
     for (SurfaceI = 7; SurfaceI <= radius; SurfaceI += 5) {
         ShadeBlue = static_cast<float>(255.0 - static_cast<double>(100.0f * SurfaceI) / radius);
         ShadeGrey = static_cast<float>(165.0 - static_cast<double>(160.0f * SurfaceI) / radius);
         const double grey = std::nearbyint(static_cast<double>(ShadeGrey));
         const double blue = std::nearbyint(static_cast<double>(ShadeBlue));
-        if (raster.Valid()) raster.Circle(PlanetX, PlanetY, SurfaceI, MakeColor(grey, grey, blue));
+        DrawCircle(PlanetX, PlanetY, SurfaceI, MakeColor(grey, grey, blue));
     }
     if (WorldX2 > 380000.0f) DrawMoon();
     if (ShowEarthDetail == 1) DrawEarthTiltAndOutline();

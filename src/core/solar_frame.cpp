@@ -164,13 +164,6 @@ void SolarSystemStage() {
     AdvanceRotation();
     OrbitsAndAxes();
     DirectionLine();
-    PathHistX1 = PathHistX2;
-    PathHistY1 = PathHistY2;
-    PathHistZ1 = PathHistZ2;
-    PathHistX2 = PathHistX3;
-    PathHistY2 = PathHistY3;
-    PathHistZ2 = PathHistZ3;
-    PathHistX3 = ParticleX(GridCentreX, GridCentreY);
-    PathHistY3 = ParticleY(GridCentreX, GridCentreY);
-    PathHistZ3 = ParticleZ(GridCentreX, GridCentreY);
+    ShiftPathHistoryXYZ(ParticleX(GridCentreX, GridCentreY), ParticleY(GridCentreX, GridCentreY),
+                        ParticleZ(GridCentreX, GridCentreY));
 }

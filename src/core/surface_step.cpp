@@ -2,7 +2,6 @@
 // take one step under the planet's gravity, and every particle of columns 1 to 6300
 // is drawn as a small circle.
 #include "core/core.h"
-#include "core/fast_raster.h"
 #include "physics/physics.h"
 
 namespace {
@@ -12,9 +11,8 @@ constexpr double kDrawRadius = 10;  // km
 }  // namespace
 
 void SurfaceParticleStage() {
-    const fast_raster::Map raster = fast_raster::Map::Current();
-    const bool canDraw = raster.Valid();
-    const fast_raster::Map::Outline outline = raster.OutlineOf(kDrawRadius);
+    // All circles have one radius, and nothing in the pass sets the view again.
+    const CircleStamp stamp = MakeCircleStamp(kDrawRadius);
     // Columns 1..6300 and layers 1..7 lie inside the 10001 x 31 layers.
     for (int i = 1; i <= kColumns; ++i) {
         SurfaceI = static_cast<float>(i);
@@ -32,7 +30,7 @@ void SurfaceParticleStage() {
                 x += vx;
                 y += vy;
             }
-            if (canDraw) raster.Circle(x, y, outline, kDrawRadius, static_cast<uint32_t>(SurfaceColour.Unchecked(i, j)));
+            DrawCircle(x, y, stamp, static_cast<uint32_t>(SurfaceColour.Unchecked(i, j)));
         }
         SurfaceJ = 0;
     }

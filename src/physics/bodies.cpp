@@ -7,23 +7,6 @@
 
 namespace {
 
-// One body's start row. GM is worked out from the mass right after the body's
-// other values, as every later reader expects GM = mass × the constant.
-void SetBody(double& x, double& y, double& z, double& vx, double& vy, double& vz,
-             double& mass, double& gm, double& radius,
-             double x0, double y0, double z0, double vx0, double vy0, double vz0,
-             double mass0, double radius0) {
-    x = x0;
-    y = y0;
-    z = z0;
-    vx = vx0;
-    vy = vy0;
-    vz = vz0;
-    mass = mass0;
-    radius = radius0;
-    gm = mass * GravConst;
-}
-
 void SetPosition(double& x, double& y, double& z, double x0, double y0, double z0) {
     x = x0;
     y = y0;
@@ -34,6 +17,19 @@ void SetVelocity(double& vx, double& vy, double& vz, double vx0, double vy0, dou
     vx = vx0;
     vy = vy0;
     vz = vz0;
+}
+
+// One body's start row. GM is worked out from the mass right after the body's
+// other values, as every later reader expects GM = mass × the constant.
+void SetBody(double& x, double& y, double& z, double& vx, double& vy, double& vz,
+             double& mass, double& gm, double& radius,
+             double x0, double y0, double z0, double vx0, double vy0, double vz0,
+             double mass0, double radius0) {
+    SetPosition(x, y, z, x0, y0, z0);
+    SetVelocity(vx, vy, vz, vx0, vy0, vz0);
+    mass = mass0;
+    radius = radius0;
+    gm = mass * GravConst;
 }
 
 }  // namespace

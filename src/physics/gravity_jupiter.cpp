@@ -106,16 +106,6 @@ void AddPull(float& dvx, float& dvy, float& dvz, double accel, double dist, doub
     dvz = static_cast<float>(dvz + VelocityStep * (accel / dist) * (bz - pz));
 }
 
-void RemoveParticle(float& dvx, float& dvy, float& dvz) {
-    dvx = 0;
-    dvy = 0;
-    dvz = 0;
-    ParticleVX(LoopI, LoopJ) = 0;
-    ParticleVY(LoopI, LoopJ) = 0;
-    ParticleVZ(LoopI, LoopJ) = 0;
-    ParticleState(LoopI, LoopJ) = 0;
-}
-
 double Distance(double px, double py, double pz, double bx, double by, double bz) {
     const double dx = px - bx, dy = py - by, dz = pz - bz;
     return SquareRoot(dx * dx + dy * dy + dz * dz);

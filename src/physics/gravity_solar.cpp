@@ -9,16 +9,6 @@ struct Body {
     double &x, &y, &z, &gm, &radius, &dist, &accel;
 };
 
-void RemoveParticle(float& dvx, float& dvy, float& dvz) {
-    dvx = 0;
-    dvy = 0;
-    dvz = 0;
-    ParticleVX(LoopI, LoopJ) = 0;
-    ParticleVY(LoopI, LoopJ) = 0;
-    ParticleVZ(LoopI, LoopJ) = 0;
-    ParticleState(LoopI, LoopJ) = 0;
-}
-
 // Adds body b's pull on the particle at (px, py, pz). At the body's very centre
 // there is no direction to pull in, so the particle feels nothing from it.
 void AddPull(const Body& b, float& dvx, float& dvy, float& dvz, double px, double py, double pz) {

@@ -22,6 +22,9 @@ void CometGravityJupiterScenes(float& DvX, float& DvY, float& DvZ);
 void CometGravitySolarScenes(float& DvX, float& DvY, float& DvZ);
 // The family of the two-dimensional planet scenes (F1 to F5): every other name.
 void CometGravityPlanetScenes(float& DvX, float& DvY, float& DvZ);
+// Removes the particle in slot (LoopI, LoopJ): its velocity change, velocity and
+// state become 0.
+void RemoveParticle(float& dvx, float& dvy, float& dvz);
 // The orbit preview of "Impact Earth not Jupiter" is drawn from a cache of its
 // circles; false recomputes it at every call (tests compare the two).
 void SetOrbitPreviewCache(bool on);

@@ -1,6 +1,7 @@
 // The planets of the Jupiter scenes: one step around the Sun in the x-y plane,
 // their rings, the Sun, and the nucleus's direction line, path history and Sun
 // contact bookkeeping.
+#include "core/core.h"
 #include "physics/physics.h"
 
 #include <initializer_list>
@@ -87,12 +88,7 @@ void StepPlanetsAroundSun() {
         float dy = static_cast<float>(100 * (py - PathHistY1));
         DrawLine(px - dx, py - dy, px + dx, py + dy, red);
     }
-    PathHistX1 = PathHistX2;
-    PathHistY1 = PathHistY2;
-    PathHistX2 = PathHistX3;
-    PathHistY2 = PathHistY3;
-    PathHistX3 = px;
-    PathHistY3 = py;
+    ShiftPathHistoryXY(px, py);
 
     NucleusDistance = SquareRoot((px - SunX) * (px - SunX) + (py - SunY) * (py - SunY));
     if (ContactStep == 0 && SunRadius > NucleusDistance - CometRadius) ContactStep = StepCount;

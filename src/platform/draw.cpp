@@ -17,8 +17,30 @@
 #include "platform/platform.h"
 #include "platform/raster.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using raster::g_screen;
 using raster::PixelAt;
+
+// n pixels from p in one colour, sixteen bytes to a store where the machine has them
+// (the screen clear writes seven megabytes a frame).
+static void FillPixels(uint32_t* p, size_t n, uint32_t colour) {
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(colour));
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 4), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 8), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 12), v);
+    }
+    for (; i < n; ++i) p[i] = colour;
+#else
+    std::fill_n(p, n, colour);
+#endif
+}
 
 namespace raster {
 
@@ -31,6 +53,7 @@ void ResetViewForScreen() {
     s.vw = s.image->width;
     s.vh = s.image->height;
     s.hasWorld = false;
+    ++s.view;
 }
 
 }  // namespace raster
@@ -69,6 +92,7 @@ static bool ApplyViewport(double x1, double y1, double x2, double y2) {
     s.vy2 = b;
     s.vw = r - l + 1;
     s.vh = b - t + 1;
+    ++s.view;
     return true;
 }
 
@@ -93,7 +117,7 @@ void SetViewport(double x1, double y1, double x2, double y2, uint32_t fill, uint
         put(s.vx1 - 1, y);
         put(s.vx2 + 1, y);
     }
-    for (int y = 0; y < s.vh; ++y) std::fill_n(PixelAt(0, y), s.vw, fill);
+    for (int y = 0; y < s.vh; ++y) FillPixels(PixelAt(0, y), static_cast<size_t>(s.vw), fill);
 }
 
 void SetWorldWindow(double x1, double y1, double x2, double y2, bool yUp) {
@@ -111,9 +135,13 @@ void SetWorldWindow(double x1, double y1, double x2, double y2, bool yUp) {
     s.wx2 = x2;
     s.wy2 = y2;
     s.yUp = yUp;
+    ++s.view;
 }
 
-void ResetWorldWindow() { g_screen.hasWorld = false; }
+void ResetWorldWindow() {
+    g_screen.hasWorld = false;
+    ++g_screen.view;
+}
 
 ViewState CurrentView() {
     const raster::Screen& s = g_screen;
@@ -132,9 +160,14 @@ bool WorldToPixel(double x, double y, double& px, double& py) {
 // ---------------------------------------------------------------- points
 
 void SetPixel(double x, double y, uint32_t colour) {
-    if (!g_screen.image) return;
-    int px, py;
-    if (raster::PointToPixel(x, y, px, py)) *PixelAt(px, py) = colour;
+    const raster::Screen& s = g_screen;
+    if (!s.image) return;
+    // PointToPixel, spelt out: the particle stages set one pixel per particle.
+    const double fx = raster::MapX(x), fy = raster::MapY(y);
+    if (!(fx > -1.0 && fx < s.vw && fy > -1.0 && fy < s.vh)) return;
+    const double rx = raster::RoundHalfEven(fx), ry = raster::RoundHalfEven(fy);
+    if (!(rx >= 0.0 && rx <= s.vw - 1 && ry >= 0.0 && ry <= s.vh - 1)) return;
+    *PixelAt(static_cast<int>(rx), static_cast<int>(ry)) = colour;
 }
 
 // Outside the viewport: 0, which no drawn colour equals (all colours are opaque).
@@ -290,7 +323,7 @@ static void FillPixelRect(double l, double t, double r, double b, uint32_t colou
     if (r < 0 || b < 0 || l > s.vw - 1 || t > s.vh - 1) return;
     const int x1 = static_cast<int>(std::max(l, 0.0)), x2 = static_cast<int>(std::min(r, s.vw - 1.0));
     const int y1 = static_cast<int>(std::max(t, 0.0)), y2 = static_cast<int>(std::min(b, s.vh - 1.0));
-    for (int y = y1; y <= y2; ++y) std::fill_n(PixelAt(x1, y), x2 - x1 + 1, colour);
+    for (int y = y1; y <= y2; ++y) FillPixels(PixelAt(x1, y), static_cast<size_t>(x2 - x1 + 1), colour);
 }
 
 void DrawLine(double x1, double y1, double x2, double y2, uint32_t colour, LineKind kind, uint16_t pattern) {
@@ -342,9 +375,172 @@ struct ArcSweep {
     }
 };
 
+// A viewport pixel given as whole doubles, when it lies inside the viewport.
+inline void Plot(double px, double py, uint32_t colour) {
+    const raster::Screen& s = g_screen;
+    if (px >= 0 && px <= s.vw - 1 && py >= 0 && py <= s.vh - 1)
+        *PixelAt(static_cast<int>(px), static_cast<int>(py)) = colour;
+}
+
+// ---- full round circles
+//
+// With aspect 1 the sampled outline has a simple form. Column c = cx ± a gets the
+// rows cy ± round(√((r − a)(r + a))), row cy ± a the columns cx ± round(r·√(…)/r)
+// with the same root, for every whole distance a from 0 up to one pixel past the
+// 45-degree point (and never past r). So one square root serves eight pixels, and
+// the quotient is needed only where it could round differently from the root.
+
+// Centres and radii (in pixels) below this are drawn by the round path: every sum of
+// a centre and a distance stays exact and fits an int.
+constexpr double kRoundLimit = 1073741824.0;  // 2^30
+
+// The last distance a at which a round circle of pixel radius rx >= 0.5 is sampled.
+double RoundReach(double rx) {
+    static const double kDiagonal = std::hypot(1.0, 1.0);
+    return std::min(std::floor(rx / kDiagonal + 1), std::floor(rx));
+}
+
+// The offset of the row sample at the distance whose root is root, once the column
+// sample's offset oy = round(root) is known. round(rx·root / rx) is round(root)
+// unless root lies within two units in its last place of a half: the product and
+// the quotient each move it by at most half a unit of the result. Only there (a
+// margin of four units) is the quotient worked out.
+inline double RowOffset(double rx, double root, double oy) {
+    if (0.5 - std::fabs(root - oy) > root * 0x1p-50) return oy;
+    return raster::RoundHalfEven(rx * root / rx);
+}
+
+// Distances are worked on in blocks: first the offsets, then the stores.
+constexpr int kBlock = 64;
+
+// The offsets oy (column samples) and ox (row samples) at the distances d0 ..
+// d0 + n - 1 (n <= kBlock, none beyond rx) of a round circle of pixel radius rx.
+// Two at a time where the machine has SSE2: the same IEEE operations lane by lane.
+void RoundSamples(double rx, int d0, int n, int* oy, int* ox) {
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128d r = _mm_set1_pd(rx), two52 = _mm_set1_pd(4503599627370496.0), half = _mm_set1_pd(0.5);
+    const __m128d margin = _mm_set1_pd(0x1p-50), sign = _mm_set1_pd(-0.0);
+    for (; k + 2 <= n; k += 2) {
+        const __m128d a = _mm_set_pd(static_cast<double>(d0 + k + 1), static_cast<double>(d0 + k));
+        const __m128d root = _mm_sqrt_pd(_mm_mul_pd(_mm_sub_pd(r, a), _mm_add_pd(r, a)));
+        // root >= 0 and below 2^30: adding and taking away 2^52 rounds halves to even.
+        const __m128d rounded = _mm_sub_pd(_mm_add_pd(root, two52), two52);
+        const __m128d off = _mm_andnot_pd(sign, _mm_sub_pd(root, rounded));
+        const int clear = _mm_movemask_pd(_mm_cmpgt_pd(_mm_sub_pd(half, off), _mm_mul_pd(root, margin)));
+        alignas(16) int32_t whole[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(whole), _mm_cvttpd_epi32(rounded));
+        oy[k] = ox[k] = whole[0];
+        oy[k + 1] = ox[k + 1] = whole[1];
+        if (clear != 3) {
+            alignas(16) double roots[2], offsets[2];
+            _mm_store_pd(roots, root);
+            _mm_store_pd(offsets, rounded);
+            for (int lane = 0; lane < 2; ++lane)
+                if (!(clear & (1 << lane))) ox[k + lane] = static_cast<int>(RowOffset(rx, roots[lane], offsets[lane]));
+        }
+    }
+#endif
+    for (; k < n; ++k) {
+        const double a = d0 + k;
+        const double root = std::sqrt((rx - a) * (rx + a));
+        const double rounded = raster::RoundHalfEven(root);
+        oy[k] = static_cast<int>(rounded);
+        ox[k] = static_cast<int>(RowOffset(rx, root, rounded));
+    }
+}
+
+// The full round circle of pixel radius rx (0.5 <= rx < 2^30) about the whole pixel
+// (cx, cy) (both within 2^30), as DrawSampledCircle draws it with aspect 1.
+void RoundCircle(double cx, double cy, double rx, uint32_t colour) {
+    const raster::Screen& s = g_screen;
+    const double lastX = s.vw - 1, lastY = s.vh - 1;
+    const double reach = RoundReach(rx);
+    const int last = static_cast<int>(reach);
+    // Kept in locals: a pixel store could otherwise alias the screen's fields.
+    uint32_t* const origin = PixelAt(0, 0);
+    const ptrdiff_t row = static_cast<ptrdiff_t>(s.image->width);
+    int oy[kBlock], ox[kBlock];
+    if (cx - rx - 1 >= 0 && cx + rx + 1 <= lastX && cy - rx - 1 >= 0 && cy + rx + 1 <= lastY) {
+        // Wholly inside the viewport (no offset exceeds the radius rounded): no
+        // pixel needs a test.
+        uint32_t* const centre = origin + static_cast<ptrdiff_t>(cy) * row + static_cast<ptrdiff_t>(cx);
+        for (int d0 = 0; d0 <= last; d0 += kBlock) {
+            const int n = std::min(kBlock, last - d0 + 1);
+            RoundSamples(rx, d0, n, oy, ox);
+            for (int k = 0; k < n; ++k) {
+                const ptrdiff_t d = d0 + k, up = oy[k] * row, across = ox[k];
+                uint32_t* const left = centre - d;
+                uint32_t* const right = centre + d;
+                left[-up] = colour;
+                left[up] = colour;
+                right[-up] = colour;
+                right[up] = colour;
+                uint32_t* const above = centre - d * row;
+                uint32_t* const below = centre + d * row;
+                above[-across] = colour;
+                above[across] = colour;
+                below[-across] = colour;
+                below[across] = colour;
+            }
+        }
+        return;
+    }
+    // Only the distances at which a visible column (cx ± a) or row (cy ± a) is
+    // sampled: the others place no pixel that can be seen.
+    const int icx = static_cast<int>(cx), icy = static_cast<int>(cy);
+    const unsigned vw = static_cast<unsigned>(s.vw), vh = static_cast<unsigned>(s.vh);
+    struct Span {
+        int lo, hi;
+    };
+    Span spans[4];
+    int spanCount = 0;
+    auto addSpan = [&](double lo, double hi) {
+        lo = std::max(lo, 0.0);
+        hi = std::min(hi, reach);
+        if (lo <= hi) spans[spanCount++] = {static_cast<int>(lo), static_cast<int>(hi)};
+    };
+    addSpan(cx - lastX, cx);
+    addSpan(-cx, lastX - cx);
+    addSpan(cy - lastY, cy);
+    addSpan(-cy, lastY - cy);
+    for (int k = 1; k < spanCount; ++k)  // at most four: in order of their starts
+        for (int m = k; m > 0 && spans[m].lo < spans[m - 1].lo; --m) std::swap(spans[m], spans[m - 1]);
+    // Two pixels of a visible column x (rows y1, y2) or of a visible row.
+    auto column = [&](int x, int y1, int y2) {
+        if (static_cast<unsigned>(x) >= vw) return;
+        if (static_cast<unsigned>(y1) < vh) origin[y1 * row + x] = colour;
+        if (static_cast<unsigned>(y2) < vh) origin[y2 * row + x] = colour;
+    };
+    auto line = [&](int y, int x1, int x2) {
+        if (static_cast<unsigned>(y) >= vh) return;
+        uint32_t* const p = origin + y * row;
+        if (static_cast<unsigned>(x1) < vw) p[x1] = colour;
+        if (static_cast<unsigned>(x2) < vw) p[x2] = colour;
+    };
+    int next = 0;  // the first distance not yet sampled
+    for (int k = 0; k < spanCount; ++k) {
+        for (int d0 = std::max(spans[k].lo, next); d0 <= spans[k].hi; d0 += kBlock) {
+            const int n = std::min(kBlock, spans[k].hi - d0 + 1);
+            RoundSamples(rx, d0, n, oy, ox);
+            for (int m = 0; m < n; ++m) {
+                const int d = d0 + m;
+                column(icx - d, icy - oy[m], icy + oy[m]);
+                column(icx + d, icy - oy[m], icy + oy[m]);
+                line(icy - d, icx - ox[m], icx + ox[m]);
+                line(icy + d, icx - ox[m], icx + ox[m]);
+            }
+        }
+        next = std::max(next, spans[k].hi + 1);
+    }
+}
+
 }  // namespace
 
-void DrawCircle(double x, double y, double radius, uint32_t colour, double start, double end, double aspect) {
+namespace raster {
+
+void DrawSampledCircle(double x, double y, double radius, uint32_t colour, double start, double end,
+                       double aspect) {
     if (!g_screen.image) return;
     const raster::Screen& s = g_screen;
     const double fcx = raster::MapX(x), fcy = raster::MapY(y);
@@ -355,10 +551,7 @@ void DrawCircle(double x, double y, double radius, uint32_t colour, double start
     const double cx = std::nearbyint(fcx), cy = std::nearbyint(fcy);
     const double lastX = s.vw - 1, lastY = s.vh - 1;
 
-    auto plot = [&](double px, double py) {
-        if (px >= 0 && px <= lastX && py >= 0 && py <= lastY)
-            *PixelAt(static_cast<int>(px), static_cast<int>(py)) = colour;
-    };
+    auto plot = [&](double px, double py) { Plot(px, py, colour); };
     // Below half a pixel the circle is its centre.
     if (rx < 0.5 && ry < 0.5) {
         plot(cx, cy);
@@ -425,6 +618,103 @@ void DrawCircle(double x, double y, double radius, uint32_t colour, double start
     }
 }
 
+}  // namespace raster
+
+// A full circle (no arc) with aspect 1 (or none) within 2^30 pixels takes the round
+// path; every other one the sampled outline. Both give the same pixels.
+void DrawCircle(double x, double y, double radius, uint32_t colour, double start, double end, double aspect) {
+    if (!g_screen.image) return;
+    const bool round = (std::isnan(aspect) || std::fabs(aspect) == 1.0) && !std::isfinite(start) && !std::isfinite(end);
+    if (!round) {
+        raster::DrawSampledCircle(x, y, radius, colour, start, end, aspect);
+        return;
+    }
+    const raster::Screen& s = g_screen;
+    const double fcx = raster::MapX(x), fcy = raster::MapY(y);
+    const double rx = std::fabs(raster::ScaleX(radius));
+    if (!(std::fabs(fcx) < kRoundLimit && std::fabs(fcy) < kRoundLimit && rx < kRoundLimit)) {
+        raster::DrawSampledCircle(x, y, radius, colour, start, end, aspect);
+        return;
+    }
+    const double cx = raster::RoundHalfEven(fcx), cy = raster::RoundHalfEven(fcy);
+    if (rx < 0.5) {
+        Plot(cx, cy, colour);
+        return;
+    }
+    if (cx + rx + 1 < 0 || cx - rx - 1 > s.vw - 1 || cy + rx + 1 < 0 || cy - rx - 1 > s.vh - 1) return;
+    RoundCircle(cx, cy, rx, colour);
+}
+
+// ---- stamps
+
+CircleStamp MakeCircleStamp(double radius) {
+    CircleStamp stamp;
+    stamp.radius = radius;
+    if (!g_screen.image) return stamp;
+    const double rx = std::fabs(raster::ScaleX(radius));
+    // Large ones gain nothing from a stamp: DrawCircle draws them.
+    if (!(rx < 1048576.0)) return stamp;
+    stamp.view = g_screen.view;
+    stamp.width = g_screen.image->width;
+    if (rx < 0.5) {
+        stamp.offsets.push_back({0, 0});
+    } else {
+        const int last = static_cast<int>(RoundReach(rx));
+        int oy[kBlock], ox[kBlock];
+        for (int d0 = 0; d0 <= last; d0 += kBlock) {
+            const int n = std::min(kBlock, last - d0 + 1);
+            RoundSamples(rx, d0, n, oy, ox);
+            for (int k = 0; k < n; ++k) {
+                const int d = d0 + k, iy = oy[k], ix = ox[k];
+                for (const CircleStamp::Offset o : {CircleStamp::Offset{-d, -iy}, {-d, iy}, {d, -iy}, {d, iy},
+                                                    {-ix, -d}, {ix, -d}, {-ix, d}, {ix, d}})
+                    stamp.offsets.push_back(o);
+            }
+        }
+        // One colour: each pixel once is enough.
+        auto less = [](const CircleStamp::Offset& p, const CircleStamp::Offset& q) {
+            return p.dy != q.dy ? p.dy < q.dy : p.dx < q.dx;
+        };
+        auto same = [](const CircleStamp::Offset& p, const CircleStamp::Offset& q) {
+            return p.dx == q.dx && p.dy == q.dy;
+        };
+        std::sort(stamp.offsets.begin(), stamp.offsets.end(), less);
+        stamp.offsets.erase(std::unique(stamp.offsets.begin(), stamp.offsets.end(), same), stamp.offsets.end());
+    }
+    for (const CircleStamp::Offset& o : stamp.offsets) {
+        stamp.reach = std::max({stamp.reach, std::abs(o.dx), std::abs(o.dy)});
+        stamp.steps.push_back(static_cast<ptrdiff_t>(o.dy) * stamp.width + o.dx);
+    }
+    return stamp;
+}
+
+void DrawCircle(double x, double y, const CircleStamp& stamp, uint32_t colour) {
+    if (!g_screen.image) return;
+    const raster::Screen& s = g_screen;
+    if (stamp.view != s.view || stamp.width != s.image->width) {
+        DrawCircle(x, y, stamp.radius, colour);
+        return;
+    }
+    const double fcx = raster::MapX(x), fcy = raster::MapY(y);
+    if (!std::isfinite(fcx) || !std::isfinite(fcy)) return;
+    const double cx = raster::RoundHalfEven(fcx), cy = raster::RoundHalfEven(fcy);
+    const double reach = stamp.reach, lastX = s.vw - 1, lastY = s.vh - 1;
+    if (cx + reach < 0 || cx - reach > lastX || cy + reach < 0 || cy - reach > lastY) return;
+    const int icx = static_cast<int>(cx), icy = static_cast<int>(cy);
+    if (cx - reach >= 0 && cx + reach <= lastX && cy - reach >= 0 && cy + reach <= lastY) {
+        uint32_t* centre = PixelAt(icx, icy);
+        for (const ptrdiff_t step : stamp.steps) centre[step] = colour;
+        return;
+    }
+    const unsigned vw = static_cast<unsigned>(s.vw), vh = static_cast<unsigned>(s.vh);
+    uint32_t* const origin = PixelAt(0, 0);
+    const ptrdiff_t row = static_cast<ptrdiff_t>(s.image->width);
+    for (const CircleStamp::Offset& o : stamp.offsets) {
+        const int px = icx + o.dx, py = icy + o.dy;
+        if (static_cast<unsigned>(px) < vw && static_cast<unsigned>(py) < vh) origin[py * row + px] = colour;
+    }
+}
+
 // ---------------------------------------------------------------- fill and clear
 
 void FloodFill(double x, double y, uint32_t fill, uint32_t border) {
@@ -466,6 +756,12 @@ void FloodFill(double x, double y, uint32_t fill, uint32_t border) {
 
 void ClearViewport() {
     if (!g_screen.image) return;
+    const raster::Screen& s = g_screen;
     const uint32_t colour = BackgroundColour();
-    for (int y = 0; y < g_screen.vh; ++y) std::fill_n(PixelAt(0, y), g_screen.vw, colour);
+    // A viewport as wide as the image is one block of pixels.
+    if (s.vw == s.image->width) {
+        FillPixels(PixelAt(0, 0), static_cast<size_t>(s.vw) * static_cast<size_t>(s.vh), colour);
+        return;
+    }
+    for (int y = 0; y < s.vh; ++y) FillPixels(PixelAt(0, y), static_cast<size_t>(s.vw), colour);
 }

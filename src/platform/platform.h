@@ -4,6 +4,7 @@
 // thread; the host (host.h) decides where frames, keys and the clock come from.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -64,6 +65,24 @@ void DrawLine(double x1, double y1, double x2, double y2, uint32_t colour,
 inline constexpr double kNoValue = __builtin_nan("");
 void DrawCircle(double x, double y, double radius, uint32_t colour,
                 double start = kNoValue, double end = kNoValue, double aspect = kNoValue);
+// A full, round circle of one radius made ready for many centres: DrawCircle with a
+// stamp sets exactly the pixels of DrawCircle(x, y, radius, colour), at the cost of a
+// few stores per circle. A stamp belongs to the screen image, viewport and world
+// window in place when it was made; once any of them is set again, drawing with it
+// is plain DrawCircle with its radius (the same pixels, only slower).
+struct CircleStamp {
+    struct Offset {
+        int dx, dy;
+    };
+    double radius = 0;             // as given, in world x units
+    uint64_t view = 0;             // the view it was made for; 0: none (too large)
+    int width = 0;                 // the screen image's width then
+    int reach = 0;                 // the largest offset along either axis
+    std::vector<Offset> offsets;   // the outline's pixels from the centre, each once
+    std::vector<ptrdiff_t> steps;  // the same as steps through the screen image's pixels
+};
+CircleStamp MakeCircleStamp(double radius);
+void DrawCircle(double x, double y, const CircleStamp& stamp, uint32_t colour);
 void FloodFill(double x, double y, uint32_t fill, uint32_t border);
 void ClearViewport();  // fills the viewport with the background colour of SetColor
 // 0 outside the viewport: no drawn colour is 0, all are opaque.

@@ -27,6 +27,9 @@ struct Screen {
     bool hasWorld = false;
     double wx1 = 0, wy1 = 0, wx2 = 1, wy2 = 1;  // sorted: wx1 < wx2, wy1 < wy2
     bool yUp = true;
+    // Changes whenever the screen image, the viewport or the world window is set, so
+    // that a prepared outline (CircleStamp) can tell whether it still fits.
+    uint64_t view = 1;
 };
 extern Screen g_screen;
 
@@ -34,6 +37,16 @@ extern Screen g_screen;
 void ResetViewForScreen();
 // Resets the text cursor for a newly chosen screen image (text.cpp).
 void ResetTextForScreen();
+
+// Halves to even, as std::nearbyint in the default rounding mode but without a call
+// into the maths library: below 2^52 the sum with 2^52 rounds the fraction away;
+// from 2^52 on every double is whole (NaN and infinities come back as they are).
+inline double RoundHalfEven(double v) {
+    constexpr double kTwo52 = 4503599627370496.0;
+    const double a = std::fabs(v);
+    if (!(a < kTwo52)) return v;
+    return std::copysign((a + kTwo52) - kTwo52, v);
+}
 
 // The linear world-to-viewport map before rounding (viewport-relative pixels):
 // world x1 lands on pixel 0 and x2 on the last column; with y upward world y2 lands
@@ -62,7 +75,7 @@ inline bool PointToPixel(double x, double y, int& px, int& py) {
     const Screen& s = g_screen;
     const double fx = MapX(x), fy = MapY(y);
     if (!(fx > -1.0 && fx < s.vw && fy > -1.0 && fy < s.vh)) return false;
-    const double rx = std::nearbyint(fx), ry = std::nearbyint(fy);
+    const double rx = RoundHalfEven(fx), ry = RoundHalfEven(fy);
     if (!(rx >= 0.0 && rx <= s.vw - 1 && ry >= 0.0 && ry <= s.vh - 1)) return false;
     px = static_cast<int>(rx);
     py = static_cast<int>(ry);
@@ -75,5 +88,11 @@ inline uint32_t* PixelAt(int x, int y) {
     return s.image->pixels.data() + static_cast<size_t>(s.vy1 + y) * static_cast<size_t>(s.image->width) +
            static_cast<size_t>(s.vx1 + x);
 }
+
+// DrawCircle's sampled outline for any arc and aspect: every circle but the full,
+// round one, which DrawCircle draws with the same pixels from one square root per
+// pair of samples. Open to the tests, which hold the two to each other.
+void DrawSampledCircle(double x, double y, double radius, uint32_t colour, double start, double end,
+                       double aspect);
 
 }  // namespace raster

@@ -6,6 +6,7 @@
 // same corners.
 #include <string>
 
+#include "core/frame_scenes.h"
 #include "views/views.h"
 
 namespace {
@@ -239,8 +240,7 @@ void DrawImageSavingMenu() {
 }
 
 void ImageSavingDialog() {
-    if (SceneName == "SwiftTuttle Impact at Start" || SceneName == "SwiftTuttle Orbit, outgassing along the orbit")
-        return;
+    if (frame_scenes::IsSwiftTuttle(SceneName)) return;
 
     // On a smaller screen image the panel shows as far as it lies on it.
     g_panelShown = SetPanelViewport(kPanelX1, kPanelY1, kPanelX2, kPanelY2, MakeColor(0, 0, 0),

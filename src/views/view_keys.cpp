@@ -5,14 +5,10 @@
 #include <string>
 
 #include "core/core.h"
+#include "core/frame_scenes.h"
 #include "views/views.h"
 
 namespace {
-
-bool IsSwiftTuttleScene(const std::string& scene) {
-    return scene == "SwiftTuttle Impact at Start" ||
-           scene == "SwiftTuttle Orbit, outgassing along the orbit";
-}
 
 bool IsJupiterGroup(const std::string& scene) {
     return scene.find("Impact Jupiter") != std::string::npos || scene == "Impact Earth not Jupiter";
@@ -150,7 +146,7 @@ const char* SceneOfKey(float code, const std::string& scene) {
     if (code == 17) return "SwiftTuttle Impact at Start";
     if (code == 23) return "SwiftTuttle Orbit, outgassing along the orbit";
     // The Jupiter scenes can be chosen from a Swift-Tuttle scene only early on.
-    if (IsSwiftTuttleScene(scene) && !(StepCount < 20000)) return nullptr;
+    if (frame_scenes::IsSwiftTuttle(scene) && !(StepCount < 20000)) return nullptr;
     if (code == 5) return "Impact Jupiter then Earth twice at 1.5 and 1.6 years later";
     if (code == 18) return "Impact Jupiter then Earth a year later";
     if (code == 20) return "Impact Jupiter, near miss Earth, then impact Earth 8.1 years later";
@@ -183,7 +179,7 @@ void ZoomWindow(double fraction, float w, float h) {
 }
 
 void HomePreset(const std::string& scene) {
-    if (IsSwiftTuttleScene(scene))
+    if (frame_scenes::IsSwiftTuttle(scene))
         SetWindow(-9E8f, -1.94E9f, 9E9f, 3.64E9f);
     else if (scene == "Encke" && ViewName == "Trio")
         SetWindow(-7E8f, -3.374E8f, 8.54E8f, 5.374E8f);
@@ -197,7 +193,7 @@ void HomePreset(const std::string& scene) {
 
 void EndView(const std::string& scene) {
     SetWindow(-43740, -132000, 445477, 143198);
-    if (IsSwiftTuttleScene(scene) || scene == "Encke") {
+    if (frame_scenes::IsSwiftTuttle(scene) || scene == "Encke") {
         if (CloseUpView == "No") {
             CloseUpView = "Yes";
             // Centred where the current view draws the nucleus.
@@ -275,7 +271,7 @@ void WindowKey(float code, const std::string& scene) {
 
 void ExtendedKeyHandler(float& ScanCode, std::string& Scene, std::string& Command) {
     const float code = ScanCode;
-    const bool swiftTuttle = IsSwiftTuttleScene(Scene);
+    const bool swiftTuttle = frame_scenes::IsSwiftTuttle(Scene);
     const bool encke = Scene == "Encke";
 
     if (swiftTuttle || encke)

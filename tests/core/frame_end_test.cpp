@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using test_support::FileNames;
+
 const uint32_t kLegendBand = MakeColor(215, 215, 185);
 
 class FrameEndTest : public FrameFixture {
@@ -24,11 +26,6 @@ protected:
         StepCount = step;
         SetColor(MakeColor(55, 55, 55), kLegendBand);
         FrameEndAndSaves();
-    }
-    std::set<std::string> SavedFiles(const fs::path& where) {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(where)) names.insert(entry.path().filename().string());
-        return names;
     }
     bool StatusShown(const std::string& text, uint32_t fg) {
         const Frame& f = host.lastFrame;
@@ -61,7 +58,7 @@ TEST_F(FrameEndTest, CountedSeriesSavesEveryIntervalAndShowsTheCount) {
         }
     }
     EXPECT_EQ(ImagesToSave, 0);
-    EXPECT_EQ(SavedFiles(folder.Path()), (std::set<std::string>{"shot10.bmp", "shot20.bmp", "shot30.bmp"}));
+    EXPECT_EQ(FileNames(folder.Path()), (std::set<std::string>{"shot10.bmp", "shot20.bmp", "shot30.bmp"}));
     EXPECT_EQ(host.framesPresented, 35);
 }
 
@@ -71,7 +68,7 @@ TEST_F(FrameEndTest, IntervalZeroSavesEveryFrameUntilTheCountIsSpent) {
     ImagesToSave = 3;
     SaveInterval = 0;
     for (int step = 5; step <= 9; ++step) FrameEnd(step);
-    EXPECT_EQ(SavedFiles(folder.Path()), (std::set<std::string>{"f5.bmp", "f6.bmp", "f7.bmp"}));
+    EXPECT_EQ(FileNames(folder.Path()), (std::set<std::string>{"f5.bmp", "f6.bmp", "f7.bmp"}));
     EXPECT_EQ(SaveEvery, 1);
 }
 
@@ -80,7 +77,7 @@ TEST_F(FrameEndTest, NoSeriesSavesNothingAndLeavesWhiteOnBlack) {
     ImagePrefix = (folder.Path() / "x").string();
     ImagesToSave = 0;
     FrameEnd(10);
-    EXPECT_TRUE(SavedFiles(folder.Path()).empty());
+    EXPECT_TRUE(FileNames(folder.Path()).empty());
     EXPECT_EQ(ForegroundColour(), MakeColor(255, 255, 255));
     EXPECT_EQ(BackgroundColour(), MakeColor(0, 0, 0));
     EXPECT_TRUE(StatusShown(" 'P' Save Screen", MakeColor(55, 55, 55)));
@@ -116,7 +113,7 @@ TEST_F(FrameEndTest, EnckeMarksSaveOnceAtEachMultipleOf25ShownYears) {
     FrameEnd(1058);  // the same mark is not saved twice
     TimeYears = 10126;  // 2025.2: no mark
     FrameEnd(1059);
-    EXPECT_EQ(SavedFiles("D:/CometEnckeImages3"), (std::set<std::string>{"1057.bmp"}));
+    EXPECT_EQ(FileNames("D:/CometEnckeImages3"), (std::set<std::string>{"1057.bmp"}));
     EXPECT_EQ(host.tones, 1);
 
     // Outside the Encke folders no mark is saved.

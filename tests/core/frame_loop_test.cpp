@@ -20,12 +20,7 @@ struct Window {
 };
 
 Window CurrentWindow() { return {WorldX1, WorldY1, WorldX2, WorldY2}; }
-void SetWindow(const Window& w) {
-    WorldX1 = w.x1;
-    WorldY1 = w.y1;
-    WorldX2 = w.x2;
-    WorldY2 = w.y2;
-}
+void SetWindow(const Window& w) { test_support::SetWorldVariables(w.x1, w.y1, w.x2, w.y2); }
 
 }  // namespace
 

@@ -16,19 +16,9 @@
 
 namespace frame_test {
 
-inline const char* const kF1 = "Swift Tuttle from above at 66.55 degrees after impact - Relative Speed 42 km/s";
-inline const char* const kF2 = "From Above at 45 degrees - Relative Speed 40 km/s";
-inline const char* const kF3 = "Overtaking Earth from behind at 10 km/s";
-inline const char* const kF4 = "Crossing from Sun 100km comet - Relative Speed 40 km/s";
-inline const char* const kF5 = "Head On Impact as if Halley's comet hit - Relative Speed 70 km/s";
-inline const char* const kStImpact = "SwiftTuttle Impact at Start";
-inline const char* const kStOrbit = "SwiftTuttle Orbit, outgassing along the orbit";
-inline const char* const kJupiterYear = "Impact Jupiter then Earth a year later";
-inline const char* const kEarthNotJupiter = "Impact Earth not Jupiter";
-
-// Extended keys as PollKey returns them.
-inline std::string Extended(int scan) { return std::string(1, '\0') + static_cast<char>(scan); }
-inline std::string Ctrl(char letter) { return std::string(1, static_cast<char>(letter - 'a' + 1)); }
+using test_support::Ctrl;
+using test_support::Extended;
+using namespace test_support::scenes;
 
 // Runs the program code until the headless host stops it; true when the program
 // itself ended (EndProgram).
@@ -80,6 +70,29 @@ public:
         const int32_t image = ScreenImage();
         if (px < 0 || py < 0 || px >= ImageWidth(image) || py >= ImageHeight(image)) return 0;
         return Screen(static_cast<int>(px), static_cast<int>(py));
+    }
+    // The screen pixel of a world point in the view in force.
+    static bool ScreenPixelOf(double x, double y, int& px, int& py) {
+        double fx, fy;
+        if (!WorldToPixel(x, y, fx, fy)) return false;
+        const ViewState view = CurrentView();
+        px = view.vx1 + static_cast<int>(fx);
+        py = view.vy1 + static_cast<int>(fy);
+        return true;
+    }
+    // Whether the colour shows within `reach` pixels of a world point.
+    static bool ColourNear(double x, double y, uint32_t colour, int reach = 1) {
+        int px, py;
+        if (!ScreenPixelOf(x, y, px, py)) return false;
+        const int32_t image = ScreenImage();
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const int sx = px + dx, sy = py + dy;
+                if (sx >= 0 && sy >= 0 && sx < ImageWidth(image) && sy < ImageHeight(image) &&
+                    Screen(sx, sy) == colour)
+                    return true;
+            }
+        return false;
     }
 
     // True when the cells at pixel (x, y) show exactly `text` in these colours:

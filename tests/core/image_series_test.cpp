@@ -31,11 +31,9 @@ std::vector<std::string> TypePrefix(const std::string& name) {
     return keys;
 }
 
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+using test_support::FileNames;
+using test_support::Join;
+using test_support::RunProgram;
 
 class ImageSeriesTest : public ::testing::Test {
 protected:
@@ -56,16 +54,7 @@ protected:
     }
     ~ImageSeriesTest() override { SetHost(nullptr); }
 
-    void Run(const std::vector<std::string>& script) {
-        host.AddScript(script);
-        host.maxFrames = 2000;
-        RunHeadless(host);
-    }
-    std::set<std::string> Saved(const fs::path& where) const {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(where)) names.insert(entry.path().filename().string());
-        return names;
-    }
+    void Run(const std::vector<std::string>& script) { RunProgram(host, script, 2000); }
     // Every saved file decodes to the capture of the frame presented in its step.
     void ExpectFilesHoldTheirFrames(const std::string& prefix, const std::set<int>& steps) {
         for (int step : steps) {
@@ -97,7 +86,7 @@ TEST_F(ImageSeriesTest, SeriesWritesTheNamedFilesUntilCtrlPEndsIt) {
     EXPECT_EQ(ImagesToSave, 0);
     EXPECT_GT(StepCount, 50);  // steps 40 and 50 passed without a save
     const std::set<int> steps = {dialogStep, 10, 20, 30};
-    EXPECT_EQ(Saved(folder.Path() / "shots"), Names("s", steps));
+    EXPECT_EQ(FileNames(folder.Path() / "shots"), Names("s", steps));
     ExpectFilesHoldTheirFrames("s", steps);
     EXPECT_TRUE(host.failures.empty());
 }
@@ -108,13 +97,13 @@ TEST_F(ImageSeriesTest, IntervalZeroSavesEveryFrame) {
     ASSERT_GT(dialogStep, 0);
     EXPECT_EQ(SaveInterval, 0);
     const std::set<int> steps = {dialogStep, dialogStep + 1, dialogStep + 2, dialogStep + 3};
-    EXPECT_EQ(Saved(folder.Path() / "shots"), Names("t", steps));
+    EXPECT_EQ(FileNames(folder.Path() / "shots"), Names("t", steps));
     ExpectFilesHoldTheirFrames("t", {dialogStep + 3});
 }
 
 TEST_F(ImageSeriesTest, BeginWithTheDefaultSavesOnlyThePictureOfTheKeyAndCancelNothing) {
     Run(Join({{"x", "F4", "wait:3", "P"}, TypePrefix("shots/one"), {kBegin, "wait:25", "p", kCancel, "wait:5"}}));
-    EXPECT_EQ(Saved(folder.Path() / "shots"), Names("one", {dialogStep}));
+    EXPECT_EQ(FileNames(folder.Path() / "shots"), Names("one", {dialogStep}));
     ExpectFilesHoldTheirFrames("one", {dialogStep});
     EXPECT_EQ(ImagesToSave, 0);
     EXPECT_EQ(SaveInterval, 0);
@@ -135,9 +124,8 @@ TEST_F(ImageSeriesTest, FailedWriteIsReportedOnceAndEndsTheSeries) {
     later.onFrame = [&] {
         if (StepCount == 15) fs::remove_all(folder.Path() / "shots");
     };
-    later.AddScript(Join({{"x", "F3", "wait:3", "P"}, TypePrefix("shots/u"), {kSave50, kInterval10, kBegin, "wait:40"}}));
-    later.maxFrames = 2000;
-    RunHeadless(later);
+    RunProgram(later, Join({{"x", "F3", "wait:3", "P"}, TypePrefix("shots/u"), {kSave50, kInterval10, kBegin, "wait:40"}}),
+               2000);
     ASSERT_EQ(later.failures.size(), 1u);
     EXPECT_NE(later.failures[0].find("shots/u20"), std::string::npos);
     EXPECT_EQ(ImagesToSave, 0);

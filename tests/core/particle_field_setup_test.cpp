@@ -14,13 +14,7 @@ using namespace setup_test;
 namespace {
 
 // The generator written out again, to check the set-up's draws one by one.
-struct Lcg {
-    uint32_t state;
-    float Next() {
-        state = (state * 16598013u + 12820163u) & 0xFFFFFFu;
-        return static_cast<float>(state / 16777216.0);
-    }
-};
+using test_support::Lcg;
 
 float DistanceFromNucleus(int i, int j) {
     const double di = i - 150.0, dj = j - 150.0;

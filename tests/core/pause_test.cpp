@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using test_support::RunProgram;
+
 const uint32_t kBlack = Rgb(0, 0, 0);
 const uint32_t kWhite = Rgb(255, 255, 255);
 const uint32_t kInsetBorder = Rgb(100, 100, 50);
@@ -30,11 +32,7 @@ protected:
     HeadlessHost host;
 
     // Runs the program from start-up through the script; true when it ended itself.
-    bool Run(const std::vector<std::string>& script) {
-        host.AddScript(script);
-        host.maxFrames = 5000;
-        return RunHeadless(host);
-    }
+    bool Run(const std::vector<std::string>& script) { return RunProgram(host, script, 5000); }
     // Where a run of the script stops: the step and the frames presented so far.
     struct Stop {
         int step;
@@ -42,29 +40,13 @@ protected:
     };
     static Stop StopOf(const std::vector<std::string>& script) {
         HeadlessHost run;
-        run.AddScript(script);
-        run.maxFrames = 5000;
-        RunHeadless(run);
+        RunProgram(run, script, 5000);
         return {StepCount, run.framesPresented};
     }
     static uint32_t Screen(int x, int y) { return core_test::PixelAt(core_test::ScreenFrame(), x, y); }
+    // The screen image shows text at (x, y) exactly, as far as it lies on the image.
     static bool Shown(int x, int y, const std::string& text, uint32_t fg = kWhite, uint32_t bg = kBlack) {
-        return TextShownOnScreen(x, y, text, fg, bg);
-    }
-    // The screen image shows text at (x, y) exactly.
-    static bool TextShownOnScreen(int x, int y, const std::string& text, uint32_t fg, uint32_t bg) {
-        const Frame f = core_test::ScreenFrame();
-        for (size_t n = 0; n < text.size(); ++n) {
-            const uint8_t* glyph = GlyphRows(static_cast<uint8_t>(text[n]));
-            for (int gy = 0; gy < 16; ++gy)
-                for (int gx = 0; gx < 8; ++gx) {
-                    const int px = x + 8 * static_cast<int>(n) + gx;
-                    if (px >= f.width) continue;
-                    const uint32_t want = (glyph[gy] >> (7 - gx)) & 1 ? fg : bg;
-                    if (core_test::PixelAt(f, px, y + gy) != want) return false;
-                }
-        }
-        return true;
+        return test_support::TextAtPixel(core_test::ScreenFrame(), x, y, text, fg, bg, true);
     }
     ~PauseTest() override { SetHost(nullptr); }
 };
@@ -81,9 +63,7 @@ TEST_F(PauseTest, SpaceInTwoDimensionalScenesDrawsThePanelAndTheInset) {
     for (const FamilyKey& f : kTwoDimensional) {
         SCOPED_TRACE(f.scene);
         HeadlessHost run;
-        run.AddScript({"x", f.key, "wait:3", "space"});  // the run stops in the paused loop
-        run.maxFrames = 100;
-        EXPECT_FALSE(RunHeadless(run));
+        EXPECT_FALSE(RunProgram(run, {"x", f.key, "wait:3", "space"}, 100));  // the run stops in the paused loop
         EXPECT_EQ(SceneName, f.scene);
         const int step = StepCount;
         EXPECT_GE(step, 3);
@@ -148,9 +128,7 @@ TEST_F(PauseTest, SolarSystemScenesSwitchTheRotationAndShowNoPanel) {
             script.push_back("space");
         }
         const Stop before = StopOf(std::vector<std::string>(script.begin(), script.end() - 1));
-        run.AddScript(script);
-        run.maxFrames = 200;
-        EXPECT_FALSE(RunHeadless(run));
+        EXPECT_FALSE(RunProgram(run, script, 200));
         EXPECT_EQ(AutoRotate, c.rotation);
         // Nothing drawn or presented: the last frame stays on the screen.
         EXPECT_EQ(run.framesPresented, before.frames);
@@ -164,9 +142,8 @@ TEST_F(PauseTest, JupiterScenesHoldUntilAnyKeyEscIncluded) {
     for (const char* resume : {"esc", "ctrl+s", "F2", "x"}) {
         SCOPED_TRACE(resume);
         HeadlessHost run;
-        run.AddScript({"x", "ctrl+e", "wait:2", "space", resume, "wait:3"});
-        run.maxFrames = 200;
-        EXPECT_FALSE(RunHeadless(run));  // Esc did not end the program
+        // Esc did not end the program.
+        EXPECT_FALSE(RunProgram(run, {"x", "ctrl+e", "wait:2", "space", resume, "wait:3"}, 200));
         EXPECT_EQ(SceneName, "Impact Jupiter then Earth twice at 1.5 and 1.6 years later");
         ScriptItem item;
         ASSERT_TRUE(ParseScriptWord(resume, item));
@@ -180,9 +157,7 @@ TEST_F(PauseTest, EscWhilePausedEndsTheProgram) {
     for (const char* key : {"F4", "ctrl+k", "ctrl+w"}) {
         SCOPED_TRACE(key);
         HeadlessHost run;
-        run.AddScript({"x", key, "wait:2", "space", "esc", "x"});
-        run.maxFrames = 200;
-        EXPECT_TRUE(RunHeadless(run));
+        EXPECT_TRUE(RunProgram(run, {"x", key, "wait:2", "space", "esc", "x"}, 200));
     }
 }
 
@@ -229,9 +204,7 @@ TEST_F(PauseTest, ExtendedKeyWhilePausedRedrawsThePlainPicture) {
     // non-crosser switch is the frame keys' alone.
     const Stop paused = StopOf({"x", "F1", "wait:2", "del", "wait:2", "space"});
     HeadlessHost second;
-    second.AddScript({"x", "F1", "wait:2", "del", "wait:2", "space", "ins"});
-    second.maxFrames = 200;
-    EXPECT_FALSE(RunHeadless(second));
+    EXPECT_FALSE(RunProgram(second, {"x", "F1", "wait:2", "del", "wait:2", "space", "ins"}, 200));
     EXPECT_EQ(RemoveNonCrossers, "Yes");
     EXPECT_GT(second.framesPresented, paused.frames);
     EXPECT_FALSE(Shown(100, 40, "Change Simulation:"));  // the plain redraw replaced the panel
@@ -244,9 +217,7 @@ TEST_F(PauseTest, PWhilePausedSavesTheDebrisPicture) {
     for (const char* key : {"F3", "ctrl+w", "ctrl+k"}) {
         SCOPED_TRACE(key);
         HeadlessHost run;
-        run.AddScript({"x", key, "wait:3", "space", "p", "P"});
-        run.maxFrames = 200;
-        EXPECT_FALSE(RunHeadless(run));
+        EXPECT_FALSE(RunProgram(run, {"x", key, "wait:3", "space", "p", "P"}, 200));
         const int step = StepCount;
         const fs::path saved = folder.Path() / "D:" / "CometImages" / ("DebrisImage" + std::to_string(step) + ".bmp");
         ASSERT_TRUE(fs::exists(saved));
@@ -286,9 +257,7 @@ TEST_F(PauseTest, SmallerScreenImagesPauseWithoutFailures) {
         std::vector<std::string> script = {"x", "F1", "wait:2"};
         for (int n = 0; n < c.presses; ++n) script.push_back("S");
         script.insert(script.end(), {"wait:2", "space"});
-        run.AddScript(script);
-        run.maxFrames = 200;
-        EXPECT_FALSE(RunHeadless(run));
+        EXPECT_FALSE(RunProgram(run, script, 200));
         ASSERT_EQ(ImageWidth(ScreenImage()), c.width);
         EXPECT_TRUE(run.failures.empty()) << run.failures.front();
         EXPECT_TRUE(Shown(100, 40, "Change Simulation:"));

@@ -24,23 +24,9 @@ protected:
         ShowPath = 0;
     }
     void Window(float x1, float y1, float x2, float y2) {
-        WorldX1 = x1;
-        WorldY1 = y1;
-        WorldX2 = x2;
-        WorldY2 = y2;
+        test_support::SetWorldVariables(x1, y1, x2, y2);
         SetWorldWindow(x1, y1, x2, y2);
         ClearViewport();
-    }
-    // Whether the pixel of the world point, or one next to it, has this colour.
-    static bool Near(double x, double y, uint32_t colour) {
-        double px = 0, py = 0;
-        if (!WorldToPixel(x, y, px, py)) return false;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int sx = static_cast<int>(px) + dx, sy = static_cast<int>(py) + dy;
-                if (sx >= 0 && sx < 1777 && sy >= 0 && sy < 1000 && Screen(sx, sy) == colour) return true;
-            }
-        return false;
     }
     void Nucleus(double x, double y) {
         ParticleX(150, 150) = x;
@@ -102,7 +88,7 @@ TEST_F(PlanetStageTest, DirectionLineFromStepElevenAndTheHistoryAdvancesEveryFra
     StepCount = 10;
     Nucleus(30000, 5000);
     PlanetBodyStage();
-    EXPECT_FALSE(Near(30000, 5000, kRed));
+    EXPECT_FALSE(ColourNear(30000, 5000, kRed));
     EXPECT_EQ(PathHistX1, 29500);
     EXPECT_EQ(PathHistX2, 29800);
     EXPECT_EQ(PathHistX3, 30000);
@@ -114,14 +100,14 @@ TEST_F(PlanetStageTest, DirectionLineFromStepElevenAndTheHistoryAdvancesEveryFra
     PlanetBodyStage();
     EXPECT_EQ(PathDirX, static_cast<float>(50 * (30010 - 29500.0)));
     EXPECT_EQ(PathDirY, static_cast<float>(50 * (4990 - 5500.0)));
-    EXPECT_TRUE(Near(30010, 4990, kRed));
-    EXPECT_TRUE(Near(30010 - 0.1 * PathDirX, 4990 - 0.1 * PathDirY, kRed));
+    EXPECT_TRUE(ColourNear(30010, 4990, kRed));
+    EXPECT_TRUE(ColourNear(30010 - 0.1 * PathDirX, 4990 - 0.1 * PathDirY, kRed));
 
     ShowPath = 0;  // no line, the history still advances
     StepCount = 12;
     ClearViewport();
     PlanetBodyStage();
-    EXPECT_FALSE(Near(30010, 4990, kRed));
+    EXPECT_FALSE(ColourNear(30010, 4990, kRed));
     EXPECT_EQ(PathHistX3, 30010);
     EXPECT_EQ(PathHistX2, 30010);
 }

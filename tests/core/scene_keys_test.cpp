@@ -10,11 +10,10 @@ using core_test::ColoursIn;
 using core_test::CoreFixture;
 using core_test::Rgb;
 using core_test::TempFolder;
+using test_support::Extended;
+using test_support::kF1;
 
 std::string Key(int code) { return std::string(1, static_cast<char>(code)); }
-std::string Extended(int scan) { return std::string(1, '\0') + static_cast<char>(scan); }
-
-const char* const kF1 = "Swift Tuttle from above at 66.55 degrees after impact - Relative Speed 42 km/s";
 
 struct KeyCase {
     std::string key;

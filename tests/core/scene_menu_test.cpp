@@ -19,14 +19,9 @@ const uint32_t kBlack = MakeColor(0, 0, 0);
 const std::string kRequest = "Please seelct one of the above options to continue.";
 const std::string kCtrlK = "Ctrl K: Comet Encke - 3D Simulation of Comet Encke's orbit";
 
-struct MenuRun {
-    HeadlessHost host;
-    bool ended = false;
-    explicit MenuRun(std::vector<std::string> keys) {
-        keys.insert(keys.begin(), "space");  // past help screen 1
-        host.AddScript(keys);
-        ended = RunHeadless(host);
-    }
+// A program run that passes help screen 1 with Space, then types the keys.
+struct MenuRun : test_support::ProgramRun {
+    explicit MenuRun(const std::vector<std::string>& keys) : ProgramRun(test_support::Join({{"space"}, keys})) {}
 };
 
 ::testing::AssertionResult Shows(const Frame& f, int row, int column, const std::string& text, uint32_t fg,

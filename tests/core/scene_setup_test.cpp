@@ -239,10 +239,7 @@ TEST(SceneDispatch, ReturnsToTheMenuAfterEveryKindOfScene) {
     for (const char* scene : scenes) {
         SCOPED_TRACE(scene);
         HeadlessHost host;
-        SetHost(&host);
-        RestoreStartupState();
-        SetScreenImage(CreateImage(1777, 1000));
-        SetViewport(0, 0, 1776, 999);
+        test_support::StartOnFullScreen(host);
         host.maxFrames = 400;
         host.AddScript({"wait:1", "ctrl+h"});
         SceneName = scene;
@@ -260,10 +257,7 @@ TEST(SceneDispatch, ReturnsToTheMenuAfterEveryKindOfScene) {
 // The key of the running scene starts its set-up again, from step 1.
 TEST(SceneDispatch, TheRunningScenesKeyRestartsIt) {
     HeadlessHost host;
-    SetHost(&host);
-    RestoreStartupState();
-    SetScreenImage(CreateImage(1777, 1000));
-    SetViewport(0, 0, 1776, 999);
+    test_support::StartOnFullScreen(host);
     host.maxFrames = 400;
     host.AddScript({"wait:3", "F3", "wait:2", "ctrl+h"});
     int firstFrames = 0;

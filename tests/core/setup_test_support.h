@@ -12,6 +12,7 @@
 #include "core/state_dump.h"
 #include "platform/headless_host.h"
 #include "platform/platform.h"
+#include "support/test_support.h"
 
 namespace setup_test {
 
@@ -60,17 +61,10 @@ inline std::string Text(const std::string& name) {
 
 // The state right after start-up, on a headless host with a full-size screen
 // image, so that the set-up can be called directly.
-class SetUpFixture : public ::testing::Test {
+class SetUpFixture : public test_support::HeadlessScreenTest {
 protected:
-    HeadlessHost host;
-
     void SetUp() override {
-        SetHost(&host);
-        RestoreStartupState();
-        const int32_t image = CreateImage(1777, 1000);
-        SetScreenImage(image);
-        SetViewport(0, 0, 1776, 999);
-        SetColor(MakeColor(255, 255, 255), MakeColor(0, 0, 0));
+        HeadlessScreenTest::SetUp();
         // The first scene after start-up starts from this generator state.
         SetRandomState(327680);
     }
@@ -91,19 +85,6 @@ protected:
     }
 };
 
-inline const char* const kF1 =
-    "Swift Tuttle from above at 66.55 degrees after impact - Relative Speed 42 km/s";
-inline const char* const kF2 = "From Above at 45 degrees - Relative Speed 40 km/s";
-inline const char* const kF3 = "Overtaking Earth from behind at 10 km/s";
-inline const char* const kF4 = "Crossing from Sun 100km comet - Relative Speed 40 km/s";
-inline const char* const kF5 = "Head On Impact as if Halley's comet hit - Relative Speed 70 km/s";
-inline const char* const kStImpact = "SwiftTuttle Impact at Start";
-inline const char* const kStOrbit = "SwiftTuttle Orbit, outgassing along the orbit";
-inline const char* const kJupiterYear = "Impact Jupiter then Earth a year later";
-inline const char* const kJupiterTwice = "Impact Jupiter then Earth twice at 1.5 and 1.6 years later";
-inline const char* const kJupiterNearMiss =
-    "Impact Jupiter, near miss Earth, then impact Earth 8.1 years later";
-inline const char* const kJupiter10 = "Impact Jupiter then Earth 10.2 years later";
-inline const char* const kEarthNotJupiter = "Impact Earth not Jupiter";
+using namespace test_support::scenes;
 
 }  // namespace setup_test

@@ -20,16 +20,6 @@ protected:
         ClearViewport();
     }
     static uint32_t At(double x, double y) { return FrameFixture::ScreenAtWorld(x, y); }
-    // Whether the colour lies at the world point or one pixel beside it: a ring's
-    // radius and its centre are rounded to pixels apart.
-    static bool Near(double x, double y, uint32_t colour) {
-        double px = 0, py = 0;
-        if (!WorldToPixel(x, y, px, py)) return false;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (Screen(static_cast<int>(px) + dx, static_cast<int>(py) + dy) == colour) return true;
-        return false;
-    }
 };
 
 const uint32_t kRed = 0xFFFF0000u, kWhite = 0xFFFFFFFFu, kYellow = 0xFFFFFF00u;
@@ -46,9 +36,10 @@ TEST_F(SolarStages, EnckeRingsShowTheOutermostWhite) {
     EXPECT_EQ(static_cast<uint32_t>(RingColour), kRed);
     EXPECT_EQ(MarkerBase, 0);
     EXPECT_EQ(MarkerStep, 400000);
-    EXPECT_TRUE(Near(1E8 + 400000, 1E8, kRed));
-    EXPECT_TRUE(Near(1E8 + 1600000, 1E8, kRed));
-    EXPECT_TRUE(Near(1E8 + 2000000, 1E8, kWhite));
+    // A pixel either way: a ring's radius and its centre are rounded to pixels apart.
+    EXPECT_TRUE(ColourNear(1E8 + 400000, 1E8, kRed));
+    EXPECT_TRUE(ColourNear(1E8 + 1600000, 1E8, kRed));
+    EXPECT_TRUE(ColourNear(1E8 + 2000000, 1E8, kWhite));
 }
 
 TEST_F(SolarStages, TrioMarksTheNucleusInEachPicture) {
@@ -60,10 +51,10 @@ TEST_F(SolarStages, TrioMarksTheNucleusInEachPicture) {
     SetWorldWindow(-7E8, -3.374E8, 8.54E8, 5.374E8, true);
     NucleusMarkers();
     const double r = 18E6;  // 3E6 x 5 + 3E6, in white
-    EXPECT_TRUE(Near(1E8 + r, 5E7 + 2E8, kWhite));
-    EXPECT_TRUE(Near(1E8 + r, 2E7 - 2E8, kWhite));
-    EXPECT_TRUE(Near(-2E7 - 5E8 + r, 5E7 + 2E8, kWhite));
-    EXPECT_TRUE(Near(1E8 + 6E6, 5E7 + 2E8, kRed));
+    EXPECT_TRUE(ColourNear(1E8 + r, 5E7 + 2E8, kWhite));
+    EXPECT_TRUE(ColourNear(1E8 + r, 2E7 - 2E8, kWhite));
+    EXPECT_TRUE(ColourNear(-2E7 - 5E8 + r, 5E7 + 2E8, kWhite));
+    EXPECT_TRUE(ColourNear(1E8 + 6E6, 5E7 + 2E8, kRed));
 }
 
 TEST_F(SolarStages, JupiterRingsShrinkNearTheEarthAndAfterTheEncounter) {
@@ -86,8 +77,8 @@ TEST_F(SolarStages, JupiterRingsShrinkNearTheEarthAndAfterTheEncounter) {
         ClearViewport();
         NucleusMarkers();
         EXPECT_EQ(JupiterMarkerStep, c.step);
-        EXPECT_TRUE(Near(3E8 + 6 * c.step, 0, kYellow));
-        EXPECT_TRUE(Near(3E8 + 5 * c.step, 0, kRed));
+        EXPECT_TRUE(ColourNear(3E8 + 6 * c.step, 0, kYellow));
+        EXPECT_TRUE(ColourNear(3E8 + 5 * c.step, 0, kRed));
     }
 }
 

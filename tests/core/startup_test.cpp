@@ -12,15 +12,7 @@ using core_test::Rgb;
 
 const uint32_t kCream = MakeColor(255, 255, 240);
 
-// Runs the program from start-up on a fresh host with the given script.
-struct ProgramRun {
-    HeadlessHost host;
-    bool ended = false;
-    explicit ProgramRun(const std::vector<std::string>& script) {
-        host.AddScript(script);
-        ended = RunHeadless(host);
-    }
-};
+using test_support::ProgramRun;
 
 TEST(StartUp, ValuesWindowAndZoomTable) {
     ProgramRun run({});  // stops in the key wait of help screen 1

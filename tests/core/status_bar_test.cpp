@@ -21,10 +21,7 @@ protected:
     void InScene(const std::string& scene, int step) {
         SceneName = scene;
         StepCount = step;
-        WorldX1 = -3000;
-        WorldY1 = -10000;
-        WorldX2 = 35000;
-        WorldY2 = 11375;
+        test_support::SetWorldVariables(-3000, -10000, 35000, 11375);
         GridCentreX = 150;
         GridCentreY = 150;
         CometRadius = 50;

@@ -17,11 +17,6 @@ class SolarGravity : public PhysicsFixture {
 protected:
     float dvx = 0, dvy = 0, dvz = 0;
 
-    void Start(const char* scene) {
-        SceneName = scene;
-        CommonSceneSetUp();
-        SetWorldWindow(WorldX1, WorldY1, WorldX2, WorldY2, true);
-    }
     // A live particle in slot (i, j) at (x, y, z), then one gravity call at the step.
     void Call(double x, double y, double z, int step, int i = 10, int j = 20) {
         LoopI = static_cast<int16_t>(i);
@@ -70,7 +65,7 @@ const PlanetRef kPlanets[] = {
 }  // namespace
 
 TEST_F(SolarGravity, TheSunRemovesFromTheSixthFrameButNeverRowOrColumn150) {
-    Start(kStOrbit);
+    SetUpScene(kStOrbit);
     Call(34900000, 0, 0, 5);
     EXPECT_FALSE(Removed());
     EXPECT_LT(dvx, 0);  // pulled toward the Sun
@@ -88,7 +83,7 @@ TEST_F(SolarGravity, RemovalRadiusOfEveryPlanetFromTheTenthFrame) {
     for (const char* scene : {kEncke, kStImpact}) {
         for (const PlanetRef& p : kPlanets) {
             SCOPED_TRACE(std::string(scene) + ": " + p.name);
-            Start(scene);
+            SetUpScene(scene);
             const double inside = *p.x + p.factor * *p.radius * 0.999;
             const double outside = *p.x + p.factor * *p.radius * 1.001;
             Call(inside, *p.y, *p.z, 9);
@@ -102,7 +97,7 @@ TEST_F(SolarGravity, RemovalRadiusOfEveryPlanetFromTheTenthFrame) {
 }
 
 TEST_F(SolarGravity, TheSunAlonePullsInTheFirstNineFrames) {
-    Start(kEncke);
+    SetUpScene(kEncke);
     const double x = EarthX + 1000000, y = EarthY, z = EarthZ;
     Call(x, y, z, 9);
     const float sunX = dvx, sunY = dvy;
@@ -138,7 +133,7 @@ TEST_F(SolarGravity, TheSwitchesDecideWhichPlanetsAct) {
             const PlanetRef& p = kPlanets[k];
             SCOPED_TRACE(std::string(c.scene) + " Earth " + c.earth + " Mars " + c.mars + " mode " + c.mode + ": " +
                          p.name);
-            Start(c.scene);
+            SetUpScene(c.scene);
             GravityEarth = c.earth;
             GravityMars = c.mars;
             PlanetGravityMode = c.mode;
@@ -163,7 +158,7 @@ TEST_F(SolarGravity, MarksNearTheEarthAndTheOuterPlanets) {
     for (const Case& c : cases) {
         const PlanetRef& p = kPlanets[c.planet];
         SCOPED_TRACE(p.name);
-        Start(kStOrbit);
+        SetUpScene(kStOrbit);
         Call(*p.x + c.offset, *p.y, *p.z, 10);
         EXPECT_FALSE(Removed());
         EXPECT_EQ(static_cast<uint32_t>(ParticleColour(10, 20)), c.colour);
@@ -171,14 +166,14 @@ TEST_F(SolarGravity, MarksNearTheEarthAndTheOuterPlanets) {
         EXPECT_EQ(static_cast<uint32_t>(ParticleColour(10, 20)), MakeColor(255, 255, 0));
     }
     // "MVEM" leaves the outer planets out, marks included.
-    Start(kEncke);
+    SetUpScene(kEncke);
     PlanetGravityMode = "MVEM";
     Call(JupiterX + 69000000, JupiterY, JupiterZ, 10);
     EXPECT_EQ(static_cast<uint32_t>(ParticleColour(10, 20)), MakeColor(255, 255, 0));
 }
 
 TEST_F(SolarGravity, AParticleStrikingMercuryLeavesARedMark) {
-    Start(kStOrbit);
+    SetUpScene(kStOrbit);
     SetWorldWindow(MercuryX - 2E7 * 1.777, -2E7, MercuryX + 2E7 * 1.777, 2E7, true);
     ClearViewport();
     Call(MercuryX + 1000, MercuryY, MercuryZ, 10);
@@ -192,7 +187,7 @@ TEST_F(SolarGravity, AParticleStrikingMercuryLeavesARedMark) {
 
 TEST_F(SolarGravity, EveryPathSetsAllThreeChanges) {
     // The changes never carry over what the variables held before the call.
-    Start(kEncke);
+    SetUpScene(kEncke);
     for (int step : {1, 9, 10}) {
         Call(2E8, 1E8, 3E6, step);
         EXPECT_NE(dvx, 12345);
@@ -204,7 +199,7 @@ TEST_F(SolarGravity, EveryPathSetsAllThreeChanges) {
 
 TEST_F(SolarGravity, AParticleAtACentreGetsNoNotANumber) {
     // Row 150 is never removed near the Sun, so a particle can sit at its centre.
-    Start(kStOrbit);
+    SetUpScene(kStOrbit);
     Call(0, 0, 0, 3, 150, 150);
     EXPECT_EQ(dvx, 0);
     EXPECT_EQ(dvy, 0);

@@ -9,37 +9,17 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/core.h"
 #include "core/shared_state.h"
 #include "platform/headless_host.h"
 #include "platform/platform.h"
+#include "support/test_support.h"
 
 namespace phys_test {
 
-inline const char* const kF1 =
-    "Swift Tuttle from above at 66.55 degrees after impact - Relative Speed 42 km/s";
-inline const char* const kF2 = "From Above at 45 degrees - Relative Speed 40 km/s";
-inline const char* const kF3 = "Overtaking Earth from behind at 10 km/s";
-inline const char* const kF4 = "Crossing from Sun 100km comet - Relative Speed 40 km/s";
-inline const char* const kF5 = "Head On Impact as if Halley's comet hit - Relative Speed 70 km/s";
-inline const char* const kStImpact = "SwiftTuttle Impact at Start";
-inline const char* const kStOrbit = "SwiftTuttle Orbit, outgassing along the orbit";
-inline const char* const kEncke = "Encke";
-inline const char* const kJupiterYear = "Impact Jupiter then Earth a year later";
-inline const char* const kJupiterTwice = "Impact Jupiter then Earth twice at 1.5 and 1.6 years later";
-inline const char* const kJupiterNearMiss =
-    "Impact Jupiter, near miss Earth, then impact Earth 8.1 years later";
-inline const char* const kJupiter10 = "Impact Jupiter then Earth 10.2 years later";
-inline const char* const kEarthNotJupiter = "Impact Earth not Jupiter";
+using namespace test_support::scenes;
 
-// The 24-bit generator, kept apart from the program's.
-struct Lcg {
-    uint32_t state;
-    explicit Lcg(uint32_t s) : state(s) {}
-    float Next() {
-        state = (state * 16598013u + 12820163u) & 0xFFFFFFu;
-        return static_cast<float>(state) / 16777216.0f;
-    }
-};
+using test_support::Lcg;
 
 // How many values were drawn since the generator stood at `before` (-1 if the
 // program's generator is not reached within `limit` steps).
@@ -63,16 +43,10 @@ inline uint32_t StateBefore(uint32_t target, int n) {
 }
 
 // The start-up state on a headless host with a full-size screen image.
-class PhysicsFixture : public ::testing::Test {
+class PhysicsFixture : public test_support::HeadlessScreenTest {
 protected:
-    HeadlessHost host;
-
     void SetUp() override {
-        SetHost(&host);
-        RestoreStartupState();
-        SetScreenImage(CreateImage(1777, 1000));
-        SetViewport(0, 0, 1776, 999);
-        SetColor(MakeColor(255, 255, 255), MakeColor(0, 0, 0));
+        HeadlessScreenTest::SetUp();
         SetRandomState(0x404000);
     }
 
@@ -95,6 +69,13 @@ protected:
         GridCentreY = 150;
         CometRadius = 50;
         StepCount = 1;
+    }
+
+    // The common set-up of a scene, its world window then in force with y upward.
+    void SetUpScene(const char* scene) {
+        SceneName = scene;
+        CommonSceneSetUp();
+        SetWorldWindow(WorldX1, WorldY1, WorldX2, WorldY2, true);
     }
 };
 

@@ -22,12 +22,6 @@ double Length(Vec a) { return std::sqrt(Dot(a, a)); }
 
 class PlanetSteps : public PhysicsFixture {
 protected:
-    void Start(const char* scene) {
-        SceneName = scene;
-        CommonSceneSetUp();
-        SetWorldWindow(WorldX1, WorldY1, WorldX2, WorldY2, true);
-    }
-
     // Steps until the body has swept one full turn around the Sun; returns the
     // number of steps, or -1 when it never gets round.
     template <class Step>
@@ -60,7 +54,7 @@ TEST_F(PlanetSteps, InThePlaneEveryBodyComesBackAfterOneRevolution) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        Start(kJupiterYear);
+        SetUpScene(kJupiterYear);
         const double x0 = *r.x, y0 = *r.y;
         const double mercuryX = MercuryX, venusZ = VenusZ;
         *r.z = 123;  // the plane step leaves every z alone
@@ -79,7 +73,7 @@ TEST_F(PlanetSteps, InSpaceAPlanetStaysInItsPlaneAndComesBack) {
     // Venus starts 5,000,000 km below the ecliptic and moves across it.
     for (const char* scene : {kEncke, kStOrbit}) {
         SCOPED_TRACE(scene);
-        Start(scene);
+        SetUpScene(scene);
         const Vec start{VenusX, VenusY, VenusZ};
         const Vec l0 = Cross(start, {VenusVX, VenusVY, VenusVZ});
         ASSERT_NE(l0.z, 0);
@@ -95,7 +89,7 @@ TEST_F(PlanetSteps, InSpaceAPlanetStaysInItsPlaneAndComesBack) {
 }
 
 TEST_F(PlanetSteps, ABodyAtTheCentreKeepsItsVelocity) {
-    Start(kJupiterYear);
+    SetUpScene(kJupiterYear);
     MarsX = 0;
     MarsY = 0;
     MarsVX = 100;
@@ -106,7 +100,7 @@ TEST_F(PlanetSteps, ABodyAtTheCentreKeepsItsVelocity) {
     EXPECT_EQ(MarsDist, 1000);  // the floor, not 0
     EXPECT_EQ(MarsX, 100 * TimeStep);
 
-    Start(kEncke);
+    SetUpScene(kEncke);
     SaturnX = SaturnY = SaturnZ = 0;
     SaturnVX = 5;
     SaturnVY = 6;
@@ -119,7 +113,7 @@ TEST_F(PlanetSteps, ABodyAtTheCentreKeepsItsVelocity) {
 }
 
 TEST_F(PlanetSteps, TheMoonOfJupiterMovesTwiceAFrame) {
-    Start(kJupiterYear);
+    SetUpScene(kJupiterYear);
     JupiterGM = 0;  // the second step then pulls nothing and repeats the move
     SunGM = 0;
     const double x0 = JupiterMoonX, y0 = JupiterMoonY, vx = JupiterMoonVX, vy = JupiterMoonVY;
@@ -130,7 +124,7 @@ TEST_F(PlanetSteps, TheMoonOfJupiterMovesTwiceAFrame) {
 }
 
 TEST_F(PlanetSteps, TheMoonFeelsJupiterWhereJupiterHasJustMoved) {
-    Start(kJupiterYear);
+    SetUpScene(kJupiterYear);
     SunGM = 0;  // Jupiter keeps its velocity; only Jupiter pulls the moon
     const double jx1 = JupiterX + TimeStep * JupiterVX, jy1 = JupiterY + TimeStep * JupiterVY;
     const double mx = JupiterMoonX + TimeStep * JupiterMoonVX, my = JupiterMoonY + TimeStep * JupiterMoonVY;
@@ -139,7 +133,7 @@ TEST_F(PlanetSteps, TheMoonFeelsJupiterWhereJupiterHasJustMoved) {
 }
 
 TEST_F(PlanetSteps, TheNucleusBookkeepingOfThePlaneStep) {
-    Start(kJupiterYear);
+    SetUpScene(kJupiterYear);
     CometRadius = 50;
     ShowPath = 0;
     StepCount = 3;
@@ -195,7 +189,7 @@ bool RingShows(double cx, double cy, double r, uint32_t colour) {
 }  // namespace
 
 TEST_F(PlanetSteps, SaturnShowsItsOuterRingsOnlyFromAboveAndBelow) {
-    Start(kStOrbit);
+    SetUpScene(kStOrbit);
     const double outer = 2000000 + 1.6 * (4 * 2000000.0);  // 14,800,000 km
     const uint32_t gold = MakeColor(255, 250, 0);
     for (const char* view : {"Top", "Bottom"}) {
@@ -226,7 +220,7 @@ TEST_F(PlanetSteps, EnckeDimsJupiterForTheImageSeriesAndDimsUranusAlways) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.prefix);
-        Start(c.scene);
+        SetUpScene(c.scene);
         ImagePrefix = c.prefix;
         ViewName = c.view;
         const double a = c.scene == std::string(kEncke) ? 1000000 : 10000000;
@@ -236,7 +230,7 @@ TEST_F(PlanetSteps, EnckeDimsJupiterForTheImageSeriesAndDimsUranusAlways) {
 }
 
 TEST_F(PlanetSteps, AViewOutsideTheTableMovesThePlanetsButDrawsNothing) {
-    Start(kEncke);
+    SetUpScene(kEncke);
     ViewName = "Left";
     SetWorldWindow(-1E9, -6E8, 1E9, 6E8, true);
     ClearViewport();

@@ -7,10 +7,11 @@
 
 #include "platform/headless_host.h"
 #include "platform/platform.h"
+#include "support/test_support.h"
 
 namespace {
 
-std::string Ext(int scan) { return std::string(1, '\0') + static_cast<char>(scan); }
+using test_support::Extended;
 
 // Presents one w x h frame of a single colour through the host directly.
 void Present(HeadlessHost& host, uint32_t colour, int w = 4, int h = 3) {
@@ -43,24 +44,24 @@ TEST(ScriptWords, EveryNameParsesToItsKey) {
         {"enter", ScriptItem::Key, "\r", 0, 0, 0},
         {"tab", ScriptItem::Key, "\t", 0, 0, 0},
         {"bksp", ScriptItem::Key, "\b", 0, 0, 0},
-        {"F1", ScriptItem::Key, Ext(59), 0, 0, 0},
-        {"F5", ScriptItem::Key, Ext(63), 0, 0, 0},
-        {"F10", ScriptItem::Key, Ext(68), 0, 0, 0},
-        {"F11", ScriptItem::Key, Ext(133), 0, 0, 0},
-        {"F12", ScriptItem::Key, Ext(134), 0, 0, 0},
+        {"F1", ScriptItem::Key, Extended(59), 0, 0, 0},
+        {"F5", ScriptItem::Key, Extended(63), 0, 0, 0},
+        {"F10", ScriptItem::Key, Extended(68), 0, 0, 0},
+        {"F11", ScriptItem::Key, Extended(133), 0, 0, 0},
+        {"F12", ScriptItem::Key, Extended(134), 0, 0, 0},
         {"ctrl+a", ScriptItem::Key, "\x01", 0, 0, 0},
         {"ctrl+h", ScriptItem::Key, "\x08", 0, 0, 0},
         {"ctrl+z", ScriptItem::Key, "\x1a", 0, 0, 0},
-        {"home", ScriptItem::Key, Ext(71), 0, 0, 0},
-        {"up", ScriptItem::Key, Ext(72), 0, 0, 0},
-        {"pgup", ScriptItem::Key, Ext(73), 0, 0, 0},
-        {"left", ScriptItem::Key, Ext(75), 0, 0, 0},
-        {"right", ScriptItem::Key, Ext(77), 0, 0, 0},
-        {"end", ScriptItem::Key, Ext(79), 0, 0, 0},
-        {"down", ScriptItem::Key, Ext(80), 0, 0, 0},
-        {"pgdn", ScriptItem::Key, Ext(81), 0, 0, 0},
-        {"ins", ScriptItem::Key, Ext(82), 0, 0, 0},
-        {"del", ScriptItem::Key, Ext(83), 0, 0, 0},
+        {"home", ScriptItem::Key, Extended(71), 0, 0, 0},
+        {"up", ScriptItem::Key, Extended(72), 0, 0, 0},
+        {"pgup", ScriptItem::Key, Extended(73), 0, 0, 0},
+        {"left", ScriptItem::Key, Extended(75), 0, 0, 0},
+        {"right", ScriptItem::Key, Extended(77), 0, 0, 0},
+        {"end", ScriptItem::Key, Extended(79), 0, 0, 0},
+        {"down", ScriptItem::Key, Extended(80), 0, 0, 0},
+        {"pgdn", ScriptItem::Key, Extended(81), 0, 0, 0},
+        {"ins", ScriptItem::Key, Extended(82), 0, 0, 0},
+        {"del", ScriptItem::Key, Extended(83), 0, 0, 0},
         {"x", ScriptItem::Key, "x", 0, 0, 0},
         {"P", ScriptItem::Key, "P", 0, 0, 0},
         {"`", ScriptItem::Key, "`", 0, 0, 0},
@@ -98,7 +99,7 @@ TEST(HeadlessKeys, OneKeyEntersAtEachPollOfAnEmptyQueueAndTheEndStopsTheRun) {
     host.AddScript({"a", "F1", "esc"});
     EXPECT_EQ(host.KeysWaiting(), 0u);  // nothing is queued ahead of the program's polls
     EXPECT_EQ(host.PollKey(), "a");
-    EXPECT_EQ(host.PollKey(), Ext(59));
+    EXPECT_EQ(host.PollKey(), Extended(59));
     EXPECT_EQ(host.PollKey(), "\x1b");
     bool ended = true;
     EXPECT_TRUE(PollExpectingStop(host, ended));

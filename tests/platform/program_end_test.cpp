@@ -11,6 +11,7 @@
 
 #include "platform/headless_host.h"
 #include "platform/platform.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -59,13 +60,7 @@ struct ToolRun {
 
 class HeadlessTool : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kelvara-tool-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = test_support::FreshTestFolder("kelvara-tool-"); }
     void TearDown() override { fs::remove_all(dir_); }
 
     ToolRun Run(const std::string& args) {
@@ -119,8 +114,7 @@ TEST_F(HeadlessTool, TraceStateAndBudget) {
     EXPECT_EQ(run.out.find("{\"frame\": 1, \"StepCount\": 0, \"SceneName\": \"Encke\"}\n"), 0u) << run.out;
     EXPECT_NE(LastLine(run.out).find("\"frames\": 1, "), std::string::npos);
     EXPECT_NE(LastLine(run.out).find("\"ended\": false"), std::string::npos);
-    std::ifstream in(dir_ / "state.json");
-    std::string state((std::istreambuf_iterator<char>(in)), {});
+    const std::string state = test_support::ReadFileBytes(dir_ / "state.json");
     EXPECT_EQ(state.front(), '{');
     EXPECT_NE(state.find("\"SceneName\": \"Encke\""), std::string::npos);
 }

@@ -43,29 +43,6 @@ protected:
         uint32_t* pixels = ImagePixels(image);
         for (int n = 0; n < ImageWidth(image) * ImageHeight(image); ++n) pixels[n] = colour;
     }
-    // The screen pixel of a world point in the view the display left in force.
-    static bool ScreenPixelOf(double x, double y, int& px, int& py) {
-        double fx, fy;
-        if (!WorldToPixel(x, y, fx, fy)) return false;
-        const ViewState view = CurrentView();
-        px = view.vx1 + static_cast<int>(fx);
-        py = view.vy1 + static_cast<int>(fy);
-        return true;
-    }
-    // Whether the colour shows within `reach` pixels of a world point.
-    static bool ColourNear(double x, double y, uint32_t colour, int reach = 1) {
-        int px, py;
-        if (!ScreenPixelOf(x, y, px, py)) return false;
-        const int32_t image = ScreenImage();
-        for (int dy = -reach; dy <= reach; ++dy)
-            for (int dx = -reach; dx <= reach; ++dx) {
-                const int sx = px + dx, sy = py + dy;
-                if (sx >= 0 && sy >= 0 && sx < ImageWidth(image) && sy < ImageHeight(image) &&
-                    Screen(sx, sy) == colour)
-                    return true;
-            }
-        return false;
-    }
     static bool ColourInInset(uint32_t colour) {
         return core_test::ColoursIn(core_test::ScreenFrame(), 1150, 200, 1750, 537).count(colour) > 0;
     }

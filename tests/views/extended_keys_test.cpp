@@ -12,6 +12,7 @@
 namespace {
 
 using namespace phys_test;
+using test_support::SetWorldVariables;
 
 class ExtendedKeys : public PhysicsFixture {
 protected:
@@ -19,15 +20,9 @@ protected:
 
     void SetUp() override {
         PhysicsFixture::SetUp();
-        SetWindow(1440, -4500, 28800, 10890);
+        SetWorldVariables(1440, -4500, 28800, 10890);
     }
 
-    static void SetWindow(float x1, float y1, float x2, float y2) {
-        WorldX1 = x1;
-        WorldY1 = y1;
-        WorldX2 = x2;
-        WorldY2 = y2;
-    }
 
     // One key in `scene`; SceneName is passed as the caller passes it.
     void Press(float code, const std::string& scene) {
@@ -161,7 +156,7 @@ TEST_F(ExtendedKeys, SceneKeysStartScenesWithoutDrawing) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << from << " " << c.code);
             long presented = host.framesPresented;
-            SetWindow(1, 2, 3, 4);
+            SetWorldVariables(1, 2, 3, 4);
             AutoZoom = 1;
             Press(c.code, from);
             EXPECT_EQ(SceneName, c.scene);
@@ -195,7 +190,7 @@ TEST_F(ExtendedKeys, UnusedCodesOnlyApplyTheWindowAndPresent) {
     for (float code : {82.0f, 83.0f, 1.0f, 70.0f, 82.5f, 135.0f}) {
         SCOPED_TRACE(code);
         RestoreStartupState();
-        SetWindow(1440, -4500, 28800, 10890);
+        SetWorldVariables(1440, -4500, 28800, 10890);
         long presented = host.framesPresented;
         Paint();
         Press(code, kF1);
@@ -228,7 +223,7 @@ TEST_F(ExtendedKeys, PanAndZoomKeys) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        SetWindow(1440, -4500, 28800, 10890);
+        SetWorldVariables(1440, -4500, 28800, 10890);
         AutoZoom = 1;
         KeyBuffer = "x";
         long presented = host.framesPresented;
@@ -260,7 +255,7 @@ TEST_F(ExtendedKeys, PgUpThenPgDnLeavesThreeQuarters) {
 TEST_F(ExtendedKeys, ZoomKeysStopAtUsableWindows) {
     for (float code : {73.0f, 81.0f}) {
         SCOPED_TRACE(code);
-        SetWindow(1440, -4500, 28800, 10890);
+        SetWorldVariables(1440, -4500, 28800, 10890);
         int changes = 0;
         for (int n = 0; n < 300; ++n) {
             float before[4] = {WorldX1, WorldY1, WorldX2, WorldY2};
@@ -313,7 +308,7 @@ TEST_F(ExtendedKeys, HomePresets) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         ViewName = c.view;
-        SetWindow(5, 6, 7, 8);
+        SetWorldVariables(5, 6, 7, 8);
         Press(71, c.scene);
         EXPECT_EQ(WorldX1, c.x1);
         EXPECT_EQ(WorldY1, c.y1);

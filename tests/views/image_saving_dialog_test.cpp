@@ -32,10 +32,7 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         SceneName = kF1;
-        WorldX1 = -3000;
-        WorldY1 = -10000;
-        WorldX2 = 35000;
-        WorldY2 = 11375;
+        test_support::SetWorldVariables(-3000, -10000, 35000, 11375);
         ImagePrefix = kEntryPrefix;
         ImagesToSave = 7;
         SaveInterval = 5;
@@ -61,11 +58,7 @@ protected:
 
 std::vector<std::string> Repeat(const std::string& word, int n) { return std::vector<std::string>(n, word); }
 
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+using test_support::Join;
 
 struct DialogCase {
     const char* what;

@@ -11,23 +11,18 @@ namespace {
 
 using namespace phys_test;
 
-uint32_t Pixel(const Frame& f, int x, int y) { return f.pixels[static_cast<size_t>(y) * f.width + x] | 0xFF000000u; }
+using test_support::PixelAt;
+using test_support::RunProgram;
 
+// Every colour of the frame's pixel rows y1 to y2.
 std::set<uint32_t> Colours(const Frame& f, int y1, int y2) {
-    std::set<uint32_t> colours;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = 0; x < f.width; ++x) colours.insert(Pixel(f, x, y));
-    return colours;
+    return test_support::ColoursIn(f, 0, y1, f.width - 1, y2);
 }
 
 class ViewKeysInScene : public ::testing::Test {
 protected:
     HeadlessHost host;
-    bool Run(const std::vector<std::string>& script, long frames) {
-        host.AddScript(script);
-        host.maxFrames = frames;
-        return RunHeadless(host);
-    }
+    bool Run(const std::vector<std::string>& script, long frames) { return RunProgram(host, script, frames); }
 };
 
 TEST_F(ViewKeysInScene, HomeThenPgUpInF1) {
@@ -41,11 +36,11 @@ TEST_F(ViewKeysInScene, HomeThenPgUpInF1) {
     // The frames after the key are drawn in the new window: pixel (2, 950) is the
     // world point (8295, -268), inside the planet's disc.
     const Frame& f = host.lastFrame;
-    const uint32_t disc = Pixel(f, 2, 950);
+    const uint32_t disc = PixelAt(f, 2, 950);
     EXPECT_GT(disc & 0xFF, 100u);  // bluish
     EXPECT_LT((disc >> 16) & 0xFF, disc & 0xFF);
     // Pixel (1700, 100) is far outside it: black.
-    EXPECT_EQ(Pixel(f, 1700, 100), MakeColor(0, 0, 0));
+    EXPECT_EQ(PixelAt(f, 1700, 100), MakeColor(0, 0, 0));
 }
 
 TEST_F(ViewKeysInScene, F11HidesTheOutlineAndF6RebuildsTheComet) {
@@ -54,9 +49,7 @@ TEST_F(ViewKeysInScene, F11HidesTheOutlineAndF6RebuildsTheComet) {
 
     HeadlessHost second;
     // F7 also hides the predicted-orbit dots, which are green too.
-    second.AddScript({"x", "F2", "wait:2", "F7", "F11", "F6", "wait:2"});
-    second.maxFrames = 9;
-    RunHeadless(second);
+    RunProgram(second, {"x", "F2", "wait:2", "F7", "F11", "F6", "wait:2"}, 9);
     EXPECT_EQ(ShowEarthDetail, 0);
     EXPECT_FALSE(Colours(second.lastFrame, 40, 960).count(MakeColor(0, 255, 0)));
     EXPECT_EQ(UserCometRadius, 25);

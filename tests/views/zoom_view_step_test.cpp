@@ -8,15 +8,10 @@
 namespace {
 
 using namespace phys_test;
+using test_support::SetWorldVariables;
 
 class ZoomStep : public PhysicsFixture {
 protected:
-    static void SetWindow(float x1, float y1, float x2, float y2) {
-        WorldX1 = x1;
-        WorldY1 = y1;
-        WorldX2 = x2;
-        WorldY2 = y2;
-    }
     static void Step(float kind) {
         float k = kind;
         ZoomViewStep(k);
@@ -41,7 +36,7 @@ TEST_F(ZoomStep, QuotedWindowsFromTheStartUpWindow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " x" << c.steps);
-        SetWindow(-3000, -10000, 35000, 11375);
+        SetWorldVariables(-3000, -10000, 35000, 11375);
         for (int n = 0; n < c.steps; ++n) Step(c.kind);
         EXPECT_EQ(WorldX1, c.x1);
         EXPECT_EQ(WorldY1, c.y1);
@@ -57,7 +52,7 @@ TEST_F(ZoomStep, EndsJustAboveTheRatio) {
                                {-50000, -60000, 150000, 52490}, {100, 100, 30000, 17000}};
     for (const auto& w : starts) {
         for (float kind : {1.0f, 2.0f, 3.0f}) {
-            SetWindow(w[0], w[1], w[2], w[3]);
+            SetWorldVariables(w[0], w[1], w[2], w[3]);
             Step(kind);
             int k = static_cast<int>(kind);
             EXPECT_EQ(WorldY1, w[1] + ZoomTable(2, k));
@@ -86,7 +81,7 @@ TEST_F(ZoomStep, HugeWindowsEnd) {
     };
     for (const Case& c : cases) {
         for (float kind : {1.0f, 2.0f, 3.0f}) {
-            SetWindow(c.x1, c.y1, c.x2, c.y2);
+            SetWorldVariables(c.x1, c.y1, c.x2, c.y2);
             Step(kind);
             int k = static_cast<int>(kind);
             EXPECT_EQ(WorldY1, c.y1 + ZoomTable(2, k));
@@ -99,7 +94,7 @@ TEST_F(ZoomStep, HugeWindowsEnd) {
 
 TEST_F(ZoomStep, FitStopsWhereTheLeftEdgeReachesTwoToTheTwentyFour) {
     // Needs about 200 km of widening, but the edge stops changing at -2^24.
-    SetWindow(-16777100, 0, 0, 9436000);
+    SetWorldVariables(-16777100, 0, 0, 9436000);
     Step(2);
     EXPECT_EQ(WorldX1, -16777216.0f);
     EXPECT_LT((WorldX2 - WorldX1) / (WorldY2 - WorldY1), 1.778f);
@@ -107,7 +102,7 @@ TEST_F(ZoomStep, FitStopsWhereTheLeftEdgeReachesTwoToTheTwentyFour) {
 
 TEST_F(ZoomStep, WindowsWithoutHeightAreNotFitted) {
     for (float y2 : {-10012.0f, -20000.0f}) {  // height 0 after the row, and negative
-        SetWindow(-3000, -10000, 35000, y2);
+        SetWorldVariables(-3000, -10000, 35000, y2);
         Step(2);
         EXPECT_EQ(WorldX1, -3010.0f);
         EXPECT_EQ(WorldX2, 35010.0f);

@@ -1,0 +1,222 @@
+// DrawCircle draws full round circles on a path of its own and many equal circles
+// from a stamp; both must set exactly the pixels of the sampled outline that every
+// other circle takes, whatever the view, radius, aspect sign or clipping.
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "platform/raster.h"
+#include "platform/raster_test_support.h"
+
+namespace {
+
+using raster_test::ScreenTest;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+class CirclePaths : public ScreenTest {
+protected:
+    void SetUp() override { MakeScreen(1777, 1000); }
+
+    void Clear() { std::fill_n(ImagePixels(image_), static_cast<size_t>(W()) * H(), kBlack); }
+
+    // A viewport and world window of one of several kinds: the whole image or a part
+    // of it, world windows from ten to ten million units wide, y up or down, or none.
+    void View(std::mt19937_64& rng, int kind) {
+        std::uniform_real_distribution<double> u(0, 1);
+        if (kind % 3 == 0) {
+            SetViewport(0, 0, 1776, 999);
+        } else {
+            const double x1 = 300 * u(rng), y1 = 200 * u(rng);
+            SetViewport(x1, y1, x1 + 200 + 1200 * u(rng), y1 + 100 + 600 * u(rng));
+        }
+        if (kind % 4 == 3) {
+            ResetWorldWindow();
+            return;
+        }
+        const double width = std::pow(10.0, 1 + 6 * u(rng));
+        const double x1 = (u(rng) - 0.5) * width, y1 = (u(rng) - 0.5) * width;
+        SetWorldWindow(x1, y1, x1 + width, y1 + width * (0.3 + u(rng)), kind % 2 == 0);
+    }
+    // The world rectangle the viewport shows.
+    struct Window {
+        double x1, y1, x2, y2;
+        double Width() const { return x2 - x1; }
+        double Height() const { return y2 - y1; }
+    };
+    Window Shown() const {
+        const ViewState v = CurrentView();
+        if (v.hasWorld) return {v.wx1, v.wy1, v.wx2, v.wy2};
+        return {0, 0, static_cast<double>(v.vx2 - v.vx1 + 1), static_cast<double>(v.vy2 - v.vy1 + 1)};
+    }
+
+    // The pixels each drawing leaves, each from a cleared screen; the first that
+    // differ are named.
+    template <typename A, typename B>
+    ::testing::AssertionResult SamePixels(A expected, B got) {
+        Clear();
+        expected();
+        const std::vector<uint32_t> want = Pixels();
+        Clear();
+        got();
+        const std::vector<uint32_t> have = Pixels();
+        size_t differing = 0;
+        ::testing::AssertionResult result = ::testing::AssertionSuccess();
+        for (size_t i = 0; i < have.size(); ++i) {
+            if (have[i] == want[i]) continue;
+            if (differing++ == 0) result = ::testing::AssertionFailure();
+            if (differing <= 3)
+                result << "pixel " << i % W() << "," << i / W() << std::hex << " expected " << want[i] << " got "
+                       << have[i] << std::dec << "; ";
+        }
+        if (differing > 0) result << differing << " pixels differ";
+        return result;
+    }
+};
+
+// Full round circles, from below half a pixel to far beyond the viewport, some with
+// negative radii or aspect -1, plus concentric rings in sub-pixel steps as the
+// planet disc draws them.
+TEST_F(CirclePaths, RoundPathGivesTheSampledOutline) {
+    std::mt19937_64 rng(20240601);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int round = 0; round < 150; ++round) {
+        View(rng, round);
+        const Window w = Shown();
+        struct Circle {
+            double x, y, r, aspect;
+            uint32_t colour;
+        };
+        std::vector<Circle> circles;
+        for (int k = 0; k < 30; ++k) {
+            const double x = w.x1 + (u(rng) * 1.6 - 0.3) * w.Width();
+            const double y = w.y1 + (u(rng) * 1.6 - 0.3) * w.Height();
+            const double r = w.Width() * std::pow(10.0, -4 + 6 * u(rng)) * (k % 7 == 0 ? -1 : 1);
+            circles.push_back({x, y, r, k % 5 == 0 ? -1.0 : kNaN, 0xFF000001u + static_cast<uint32_t>(k)});
+        }
+        const double cx = w.x1 + u(rng) * w.Width(), cy = w.y1 + u(rng) * w.Height();
+        for (int k = 0; k < 40; ++k)
+            circles.push_back({cx, cy, w.Width() * (0.001 + 0.0071 * k), kNaN, 0xFF000100u + static_cast<uint32_t>(k)});
+        ASSERT_TRUE(SamePixels(
+            [&] {
+                for (const Circle& c : circles) raster::DrawSampledCircle(c.x, c.y, c.r, c.colour, kNaN, kNaN, c.aspect);
+            },
+            [&] {
+                for (const Circle& c : circles) DrawCircle(c.x, c.y, c.r, c.colour, kNaN, kNaN, c.aspect);
+            }))
+            << "round " << round;
+    }
+}
+
+// Radii in pixels where the root of a sample lands on or next to a half (whole
+// radii, halves, squares of Pythagorean triples), centred at, near and beyond each
+// edge and corner of the viewport, and at the borders of the round path's range.
+TEST_F(CirclePaths, RoundPathMatchesAtEdgesAndAwkwardRadii) {
+    MakeScreen(320, 240);
+    SetViewport(40, 30, 279, 209);  // 240 x 180
+    ResetWorldWindow();
+    const double radii[] = {0.49, 0.5, 0.51, 0.7071067811865476, 1, 1.5, 2.5, 4.999999999999999, 5,
+                            5.000000000000001, 12.5, 13, 25, 65.5, 100, 100.5, 377.25, 1000, 5000, 1e6, 1e9,
+                            1073741823.0, 1073741825.0};
+    const double edgesX[] = {-1e9, -300, -1, 0, 0.5, 1, 120, 239, 240, 241, 600, 1e9};
+    const double edgesY[] = {-200, -0.5, 0, 1, 90, 179, 180, 181, 500};
+    for (double r : radii)
+        for (double x : edgesX)
+            for (double y : edgesY)
+                ASSERT_TRUE(SamePixels([&] { raster::DrawSampledCircle(x, y, r, kRed, kNaN, kNaN, kNaN); },
+                                       [&] { DrawCircle(x, y, r, kRed); }))
+                    << "radius " << r << " at " << x << "," << y;
+}
+
+// Many circles of one radius from one stamp, for radii from a fraction of a pixel to
+// beyond the screen, centres inside, across the edges and far outside.
+TEST_F(CirclePaths, StampsGiveTheCircleOfTheirRadius) {
+    std::mt19937_64 rng(99);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int round = 0; round < 150; ++round) {
+        View(rng, round);
+        const Window w = Shown();
+        const double radius = w.Width() * std::pow(10.0, -4 + 3.5 * u(rng)) * (round % 9 == 0 ? -1 : 1);
+        std::vector<std::array<double, 2>> centres;
+        for (int k = 0; k < 300; ++k)
+            centres.push_back({w.x1 + (u(rng) * 1.4 - 0.2) * w.Width(), w.y1 + (u(rng) * 1.4 - 0.2) * w.Height()});
+        centres.push_back({kNaN, w.y1});
+        centres.push_back({w.x1 - 1e300, w.y1});
+        const CircleStamp stamp = MakeCircleStamp(radius);
+        ASSERT_TRUE(SamePixels(
+            [&] {
+                uint32_t colour = 0xFF000001u;
+                for (const auto& c : centres) DrawCircle(c[0], c[1], radius, colour++);
+            },
+            [&] {
+                uint32_t colour = 0xFF000001u;
+                for (const auto& c : centres) DrawCircle(c[0], c[1], stamp, colour++);
+            }))
+            << "round " << round << " radius " << radius;
+    }
+}
+
+// A stamp made for one view and used after the view changed still draws the circle
+// of its radius in the new view; so does one too large to prepare.
+TEST_F(CirclePaths, StampsFollowAChangedView) {
+    SetWorldWindow(0, 0, 1000, 600);
+    const CircleStamp small = MakeCircleStamp(4);
+    const CircleStamp large = MakeCircleStamp(1e9);
+    EXPECT_EQ(large.view, 0u);
+    struct Change {
+        void (*apply)();
+    } changes[] = {
+        {[] { SetWorldWindow(0, 0, 250, 150); }},
+        {[] { SetViewport(10, 10, 500, 400); }},
+        {[] { ResetWorldWindow(); }},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        for (const CircleStamp* stamp : {&small, &large})
+            ASSERT_TRUE(SamePixels(
+                [&] {
+                    DrawCircle(100, 100, stamp->radius, kGreen);
+                    DrawCircle(1, 3, stamp->radius, kBlue);
+                },
+                [&] {
+                    DrawCircle(100, 100, *stamp, kGreen);
+                    DrawCircle(1, 3, *stamp, kBlue);
+                }))
+                << "radius " << stamp->radius;
+    }
+}
+
+TEST(RoundHalfEven, AgreesWithNearbyint) {
+    const double values[] = {0.5, 1.5, 2.5, -0.5, -1.5, -2.5, 0.49999999999999994, 2.5000000000000004,
+                             4503599627370495.5, 4503599627370497.0, -4503599627370495.5, 1e300, -0.0, 123456.5};
+    for (double v : values) EXPECT_EQ(raster::RoundHalfEven(v), std::nearbyint(v)) << v;
+    EXPECT_TRUE(std::isnan(raster::RoundHalfEven(kNaN)));
+}
+
+// The clear fills whole rows at once when the viewport is as wide as the image, row
+// by row otherwise; widths that are no multiple of the fill's block leave nothing out
+// and touch nothing beside the viewport.
+TEST_F(CirclePaths, ClearViewportFillsExactlyTheViewport) {
+    struct Case {
+        int x1, y1, x2, y2;
+    } cases[] = {{0, 0, 1776, 999}, {0, 17, 1776, 18}, {3, 5, 3, 5}, {1, 2, 17, 40}, {100, 0, 1776, 999}};
+    for (const Case& c : cases) {
+        Clear();
+        SetViewport(0, 0, 1776, 999);
+        SetColor(kWhite, kBlue);
+        SetViewport(c.x1, c.y1, c.x2, c.y2);
+        ClearViewport();
+        int wrong = 0;
+        for (int y = 0; y < H(); ++y)
+            for (int x = 0; x < W(); ++x) {
+                const bool inside = x >= c.x1 && x <= c.x2 && y >= c.y1 && y <= c.y2;
+                wrong += At(x, y) != (inside ? kBlue : kBlack);
+            }
+        EXPECT_EQ(wrong, 0) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+    }
+}
+
+}  // namespace
