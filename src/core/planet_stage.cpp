@@ -2,6 +2,8 @@
 // and tilt figure, the nucleus's direction line and path history, and the
 // nucleus's first contact with the planet and its exit.
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "core/core.h"
 #include "views/views.h"
@@ -35,14 +37,21 @@ void AdvancePathHistoryXY() {
 
 void PlanetBodyStage() {
     const double radius = PlanetRadius;
-    // Concentric circles, light blue-grey at the centre to dark blue at the rim.
+    // Concentric circles, light blue-grey at the centre to dark blue at the rim,
+    // drawn together once all are known (the platform draws such rings in one pass).
+    static std::vector<double> rings;
+    static std::vector<uint32_t> shades;
+    rings.clear();
+    shades.clear();
     for (SurfaceI = 7; SurfaceI <= radius; SurfaceI += 5) {
         ShadeBlue = static_cast<float>(255.0 - static_cast<double>(100.0f * SurfaceI) / radius);
         ShadeGrey = static_cast<float>(165.0 - static_cast<double>(160.0f * SurfaceI) / radius);
         const double grey = std::nearbyint(static_cast<double>(ShadeGrey));
         const double blue = std::nearbyint(static_cast<double>(ShadeBlue));
-        DrawCircle(PlanetX, PlanetY, SurfaceI, MakeColor(grey, grey, blue));
+        rings.push_back(SurfaceI);
+        shades.push_back(MakeColor(grey, grey, blue));
     }
+    DrawConcentricCircles(PlanetX, PlanetY, rings.data(), shades.data(), static_cast<int>(rings.size()));
     if (WorldX2 > 380000.0f) DrawMoon();
     if (ShowEarthDetail == 1) DrawEarthTiltAndOutline();
     if (ShowPath == 1 && StepCount > 10) DirectionLine(50);

@@ -413,41 +413,61 @@ inline double RowOffset(double rx, double root, double oy) {
 // Distances are worked on in blocks: first the offsets, then the stores.
 constexpr int kBlock = 64;
 
-// The offsets oy (column samples) and ox (row samples) at the distances d0 ..
-// d0 + n - 1 (n <= kBlock, none beyond rx) of a round circle of pixel radius rx.
-// Two at a time where the machine has SSE2: the same IEEE operations lane by lane.
+// The offsets oy (column sample) and ox (row sample) at distance a (whole, at most
+// rx) of a round circle of pixel radius rx.
+inline void SampleOne(double rx, double a, int& oy, int& ox) {
+    const double root = std::sqrt((rx - a) * (rx + a));
+    const double rounded = raster::RoundHalfEven(root);
+    oy = static_cast<int>(rounded);
+    ox = static_cast<int>(RowOffset(rx, root, rounded));
+}
+
+#if defined(__SSE2__)
+// SampleOne for two samples at once (radii r, distances a, lane by lane): the same
+// IEEE operations, two to an instruction.
+inline void SamplePair(__m128d r, __m128d a, int* oy, int* ox) {
+    const __m128d two52 = _mm_set1_pd(4503599627370496.0), half = _mm_set1_pd(0.5);
+    const __m128d margin = _mm_set1_pd(0x1p-50), sign = _mm_set1_pd(-0.0);
+    const __m128d root = _mm_sqrt_pd(_mm_mul_pd(_mm_sub_pd(r, a), _mm_add_pd(r, a)));
+    // root >= 0 and below 2^30: adding and taking away 2^52 rounds halves to even.
+    const __m128d rounded = _mm_sub_pd(_mm_add_pd(root, two52), two52);
+    const __m128d off = _mm_andnot_pd(sign, _mm_sub_pd(root, rounded));
+    const int clear = _mm_movemask_pd(_mm_cmpgt_pd(_mm_sub_pd(half, off), _mm_mul_pd(root, margin)));
+    alignas(16) int32_t whole[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(whole), _mm_cvttpd_epi32(rounded));
+    oy[0] = ox[0] = whole[0];
+    oy[1] = ox[1] = whole[1];
+    if (clear != 3) {
+        alignas(16) double radii[2], roots[2], offsets[2];
+        _mm_store_pd(radii, r);
+        _mm_store_pd(roots, root);
+        _mm_store_pd(offsets, rounded);
+        for (int lane = 0; lane < 2; ++lane)
+            if (!(clear & (1 << lane))) ox[lane] = static_cast<int>(RowOffset(radii[lane], roots[lane], offsets[lane]));
+    }
+}
+#endif
+
+// The offsets at the distances d0 .. d0 + n - 1 (none beyond rx) of one circle.
 void RoundSamples(double rx, int d0, int n, int* oy, int* ox) {
     int k = 0;
 #if defined(__SSE2__)
-    const __m128d r = _mm_set1_pd(rx), two52 = _mm_set1_pd(4503599627370496.0), half = _mm_set1_pd(0.5);
-    const __m128d margin = _mm_set1_pd(0x1p-50), sign = _mm_set1_pd(-0.0);
-    for (; k + 2 <= n; k += 2) {
-        const __m128d a = _mm_set_pd(static_cast<double>(d0 + k + 1), static_cast<double>(d0 + k));
-        const __m128d root = _mm_sqrt_pd(_mm_mul_pd(_mm_sub_pd(r, a), _mm_add_pd(r, a)));
-        // root >= 0 and below 2^30: adding and taking away 2^52 rounds halves to even.
-        const __m128d rounded = _mm_sub_pd(_mm_add_pd(root, two52), two52);
-        const __m128d off = _mm_andnot_pd(sign, _mm_sub_pd(root, rounded));
-        const int clear = _mm_movemask_pd(_mm_cmpgt_pd(_mm_sub_pd(half, off), _mm_mul_pd(root, margin)));
-        alignas(16) int32_t whole[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(whole), _mm_cvttpd_epi32(rounded));
-        oy[k] = ox[k] = whole[0];
-        oy[k + 1] = ox[k + 1] = whole[1];
-        if (clear != 3) {
-            alignas(16) double roots[2], offsets[2];
-            _mm_store_pd(roots, root);
-            _mm_store_pd(offsets, rounded);
-            for (int lane = 0; lane < 2; ++lane)
-                if (!(clear & (1 << lane))) ox[k + lane] = static_cast<int>(RowOffset(rx, roots[lane], offsets[lane]));
-        }
-    }
+    const __m128d r = _mm_set1_pd(rx);
+    for (; k + 2 <= n; k += 2)
+        SamplePair(r, _mm_set_pd(static_cast<double>(d0 + k + 1), static_cast<double>(d0 + k)), oy + k, ox + k);
 #endif
-    for (; k < n; ++k) {
-        const double a = d0 + k;
-        const double root = std::sqrt((rx - a) * (rx + a));
-        const double rounded = raster::RoundHalfEven(root);
-        oy[k] = static_cast<int>(rounded);
-        ox[k] = static_cast<int>(RowOffset(rx, root, rounded));
-    }
+    for (; k < n; ++k) SampleOne(rx, d0 + k, oy[k], ox[k]);
+}
+
+// The offsets at distance d of the circles of pixel radii rx[0 .. n - 1] (none
+// below d).
+void SamplesAcross(const double* rx, int n, int d, int* oy, int* ox) {
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128d a = _mm_set1_pd(static_cast<double>(d));
+    for (; k + 2 <= n; k += 2) SamplePair(_mm_loadu_pd(rx + k), a, oy + k, ox + k);
+#endif
+    for (; k < n; ++k) SampleOne(rx[k], d, oy[k], ox[k]);
 }
 
 // The full round circle of pixel radius rx (0.5 <= rx < 2^30) about the whole pixel
@@ -712,6 +732,123 @@ void DrawCircle(double x, double y, const CircleStamp& stamp, uint32_t colour) {
     for (const CircleStamp::Offset& o : stamp.offsets) {
         const int px = icx + o.dx, py = icy + o.dy;
         if (static_cast<unsigned>(px) < vw && static_cast<unsigned>(py) < vh) origin[py * row + px] = colour;
+    }
+}
+
+// ---- concentric circles
+//
+// Drawn one after the other, concentric circles leave each pixel in the colour of
+// the last circle that sets it. Taken distance by distance instead, with all the
+// circles at each one, the rows a column sample sets grow with the radius (and so,
+// apart from a few near halves, do the columns of a row sample), so only the last
+// circle of each run of equal offsets needs a store, and the stores of a distance lie
+// close together. A pixel at (X, Y) from the centre can come from a column sample
+// only where |X| - |Y| <= 2 and from a row sample only where |Y| - |X| <= 2, once
+// the radius is 16 pixels or more (the samples stop one pixel past 45 degrees); the
+// pixels near the diagonals that both can set are drawn circle by circle, after the
+// rest. Circles below 16 pixels are drawn first, one by one.
+
+namespace {
+
+constexpr double kConcentricFrom = 16;        // pixels
+constexpr double kConcentricLimit = 1048576;  // 2^20 pixels
+constexpr int kDiagonalBand = 3;              // |X| - |Y| within this: both kinds
+
+}  // namespace
+
+void DrawConcentricCircles(double x, double y, const double* radii, const uint32_t* colours, int count) {
+    if (!g_screen.image || count <= 0) return;
+    const raster::Screen& s = g_screen;
+    auto oneByOne = [&](int from) {
+        for (int k = from; k < count; ++k) DrawCircle(x, y, radii[k], colours[k]);
+    };
+    const double fcx = raster::MapX(x), fcy = raster::MapY(y);
+    if (!(std::fabs(fcx) < kRoundLimit && std::fabs(fcy) < kRoundLimit)) return oneByOne(0);
+    static std::vector<double> rx;
+    rx.resize(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        rx[k] = std::fabs(raster::ScaleX(radii[k]));
+        // Only growing radii within range take the shared way.
+        if (!(rx[k] < kConcentricLimit) || (k > 0 && !(rx[k] >= rx[k - 1]))) return oneByOne(0);
+    }
+    int first = 0;
+    while (first < count && rx[first] < kConcentricFrom) {
+        DrawCircle(x, y, radii[first], colours[first]);
+        ++first;
+    }
+    if (first == count) return;
+
+    const int icx = static_cast<int>(raster::RoundHalfEven(fcx)), icy = static_cast<int>(raster::RoundHalfEven(fcy));
+    const unsigned vw = static_cast<unsigned>(s.vw), vh = static_cast<unsigned>(s.vh);
+    uint32_t* const origin = PixelAt(0, 0);
+    const ptrdiff_t row = static_cast<ptrdiff_t>(s.image->width);
+    auto put = [&](int px, int py, uint32_t colour) {
+        if (static_cast<unsigned>(px) < vw && static_cast<unsigned>(py) < vh) origin[py * row + px] = colour;
+    };
+    auto inBand = [](int a, int b) { return a - b <= kDiagonalBand && b - a <= kDiagonalBand; };
+
+    static std::vector<int> oy, ox;
+    oy.resize(static_cast<size_t>(count));
+    ox.resize(static_cast<size_t>(count));
+    const int lastReach = static_cast<int>(RoundReach(rx[count - 1]));
+    int from = first;  // the first circle that samples distance d
+    for (int d = 0; d <= lastReach; ++d) {
+        while (RoundReach(rx[from]) < d) ++from;
+        // Nothing to see at this distance: no visible column cx ± d or row cy ± d.
+        const bool left = static_cast<unsigned>(icx - d) < vw, right = static_cast<unsigned>(icx + d) < vw;
+        const bool top = static_cast<unsigned>(icy - d) < vh, bottom = static_cast<unsigned>(icy + d) < vh;
+        if (!left && !right && !top && !bottom) continue;
+        const int n = count - from;
+        SamplesAcross(rx.data() + from, n, d, oy.data() + from, ox.data() + from);
+        for (int k = from; k < count; ++k) {
+            const bool last = k == count - 1;
+            const int down = oy[k], across = ox[k];
+            if ((left || right) && (last || oy[k + 1] != down) && !inBand(d, down)) {
+                const uint32_t colour = colours[k];
+                if (left) {
+                    put(icx - d, icy - down, colour);
+                    put(icx - d, icy + down, colour);
+                }
+                if (right) {
+                    put(icx + d, icy - down, colour);
+                    put(icx + d, icy + down, colour);
+                }
+            }
+            if ((top || bottom) && (last || ox[k + 1] != across) && !inBand(across, d)) {
+                const uint32_t colour = colours[k];
+                if (top) {
+                    put(icx - across, icy - d, colour);
+                    put(icx + across, icy - d, colour);
+                }
+                if (bottom) {
+                    put(icx - across, icy + d, colour);
+                    put(icx + across, icy + d, colour);
+                }
+            }
+        }
+    }
+    // The pixels near the diagonals, circle by circle. Samples closer to the centre
+    // than 45 degrees less four pixels lie more than the band away from them.
+    static const double kDiagonal = std::hypot(1.0, 1.0);
+    for (int k = first; k < count; ++k) {
+        const int reach = static_cast<int>(RoundReach(rx[k]));
+        const uint32_t colour = colours[k];
+        for (int d = std::max(0, static_cast<int>(rx[k] / kDiagonal) - 5); d <= reach; ++d) {
+            int down, across;
+            SampleOne(rx[k], d, down, across);
+            if (inBand(d, down)) {
+                put(icx - d, icy - down, colour);
+                put(icx - d, icy + down, colour);
+                put(icx + d, icy - down, colour);
+                put(icx + d, icy + down, colour);
+            }
+            if (inBand(across, d)) {
+                put(icx - across, icy - d, colour);
+                put(icx + across, icy - d, colour);
+                put(icx - across, icy + d, colour);
+                put(icx + across, icy + d, colour);
+            }
+        }
     }
 }
 

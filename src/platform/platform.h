@@ -83,6 +83,10 @@ struct CircleStamp {
 };
 CircleStamp MakeCircleStamp(double radius);
 void DrawCircle(double x, double y, const CircleStamp& stamp, uint32_t colour);
+// Full, round circles about one centre: exactly the pixels of DrawCircle(x, y,
+// radii[k], colours[k]) for k = 0 .. count - 1 in that order, far faster when the
+// radii grow (a shaded disc of many rings).
+void DrawConcentricCircles(double x, double y, const double* radii, const uint32_t* colours, int count);
 void FloodFill(double x, double y, uint32_t fill, uint32_t border);
 void ClearViewport();  // fills the viewport with the background colour of SetColor
 // 0 outside the viewport: no drawn colour is 0, all are opaque.

@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/raster.h"
@@ -53,6 +55,11 @@ protected:
         return {0, 0, static_cast<double>(v.vx2 - v.vx1 + 1), static_cast<double>(v.vy2 - v.vy1 + 1)};
     }
 
+    static std::string Hex(uint32_t colour) {
+        char text[12];
+        std::snprintf(text, sizeof text, "%08x", colour);
+        return text;
+    }
     // The pixels each drawing leaves, each from a cleared screen; the first that
     // differ are named.
     template <typename A, typename B>
@@ -69,8 +76,8 @@ protected:
             if (have[i] == want[i]) continue;
             if (differing++ == 0) result = ::testing::AssertionFailure();
             if (differing <= 3)
-                result << "pixel " << i % W() << "," << i / W() << std::hex << " expected " << want[i] << " got "
-                       << have[i] << std::dec << "; ";
+                result << "pixel " << i % W() << "," << i / W() << " expected " << Hex(want[i]) << " got "
+                       << Hex(have[i]) << "; ";
         }
         if (differing > 0) result << differing << " pixels differ";
         return result;
@@ -186,6 +193,41 @@ TEST_F(CirclePaths, StampsFollowAChangedView) {
                     DrawCircle(1, 3, *stamp, kBlue);
                 }))
                 << "radius " << stamp->radius;
+    }
+}
+
+// Rings about one centre drawn together leave the pixels of the same rings drawn
+// one by one: growing radii in sub-pixel and in whole-pixel steps, from below the
+// size where they start to share the work to far beyond the viewport, centres
+// inside, near the edges and outside; also equal, shrinking and negative radii.
+TEST_F(CirclePaths, ConcentricCirclesGiveTheCirclesOneByOne) {
+    std::mt19937_64 rng(4242);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int round = 0; round < 120; ++round) {
+        View(rng, round);
+        const Window w = Shown();
+        const ViewState v = CurrentView();
+        const double pixel = w.Width() / (v.vx2 - v.vx1);  // world units per pixel
+        // The centre: inside, just across an edge or corner, or well outside.
+        const double fx[] = {u(rng), -0.02 * u(rng), 1 + 0.02 * u(rng), -0.5, 1.3};
+        const double fy[] = {u(rng), -0.03 * u(rng), 1 + 0.03 * u(rng), 0.5, -0.4};
+        const double x = w.x1 + fx[round % 5] * w.Width(), y = w.y1 + fy[(round / 5) % 5] * w.Height();
+        std::vector<double> radii;
+        const double step = pixel * (round % 3 == 0 ? 0.45 : round % 3 == 1 ? 1.0 : 0.05 + 3 * u(rng));
+        const double start = pixel * 20 * u(rng) * u(rng);
+        const int count = 20 + static_cast<int>(600 * u(rng));
+        for (int k = 0; k < count; ++k) radii.push_back(start + step * k);
+        if (round % 10 == 4) radii.insert(radii.begin() + count / 2, 3, radii[count / 2]);  // equal radii
+        if (round % 10 == 7) std::swap(radii[count / 3], radii[count / 3 + 5]);            // not in order
+        if (round % 10 == 9) radii.back() = -radii.back();                                 // negative
+        std::vector<uint32_t> colours;
+        for (size_t k = 0; k < radii.size(); ++k) colours.push_back(0xFF000001u + static_cast<uint32_t>(k));
+        ASSERT_TRUE(SamePixels(
+            [&] {
+                for (size_t k = 0; k < radii.size(); ++k) DrawCircle(x, y, radii[k], colours[k]);
+            },
+            [&] { DrawConcentricCircles(x, y, radii.data(), colours.data(), static_cast<int>(radii.size())); }))
+            << "round " << round << " step " << step / pixel << " px from " << start / pixel << " px";
     }
 }
 
