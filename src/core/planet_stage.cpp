@@ -24,15 +24,6 @@ void DirectionLine(double scale) {
 }
 
 // Place 1 takes place 2, place 2 takes place 3, place 3 takes the nucleus.
-void AdvancePathHistoryXY() {
-    PathHistX1 = PathHistX2;
-    PathHistY1 = PathHistY2;
-    PathHistX2 = PathHistX3;
-    PathHistY2 = PathHistY3;
-    PathHistX3 = NucleusX();
-    PathHistY3 = NucleusY();
-}
-
 }  // namespace
 
 void PlanetBodyStage() {
@@ -55,7 +46,7 @@ void PlanetBodyStage() {
     if (WorldX2 > 380000.0f) DrawMoon();
     if (ShowEarthDetail == 1) DrawEarthTiltAndOutline();
     if (ShowPath == 1 && StepCount > 10) DirectionLine(50);
-    AdvancePathHistoryXY();
+    ShiftPathHistoryXY(NucleusX(), NucleusY());
 
     const double dx = NucleusX() - PlanetX;
     const double dy = NucleusY() - PlanetY;
