@@ -2,20 +2,9 @@
 // asks for the menu, Esc ends the program and Ctrl+P saves the desktop as a
 // bitmap. The loop command tells the caller whether to leave its scene.
 #include "core/core.h"
+#include "core/scene_table.h"
 
 namespace {
-
-// The presentations run their own loops and never move StepCount.
-bool IsPresentationScene(const std::string& name) {
-    static const char* const kNames[] = {
-        "Demo Shapes", "Demonstration of impact probabilities", "ChesapeakeBay",
-        "Carolina Bays", "Egypt", "MARS", "Saginaw 1", "Saginaw 2",
-        "Earth and Encke Nov", "Earth and Encke July", "Earth and ST",
-        "Venus and Encke", "Mercury and Encke"};
-    for (const char* n : kNames)
-        if (name == n) return true;
-    return false;
-}
 
 // YYYY-MM-DD-HHMMSS from a single reading of the clock, so that the date and the
 // time cannot straddle midnight.
@@ -31,7 +20,8 @@ void SaveDesktopCapture() {
 
     // Only a running frame-loop scene counts its frames; anywhere else StepCount
     // is left over from an earlier scene and would give every picture one name.
-    bool frameCountMoves = MenuShowing != "Yes" && !IsPresentationScene(SceneName);
+    // (the presentations run their own loops and never move it).
+    bool frameCountMoves = MenuShowing != "Yes" && !IsPresentationFamily(RunningFamily());
     std::string fileName = ImagePrefix;
     if (frameCountMoves && StepCount >= 1)
         fileName += std::to_string(StepCount);
