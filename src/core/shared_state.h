@@ -71,6 +71,9 @@ struct Array2 {
     static constexpr int Extent2() { return N2; }
 };
 
+// The slot of the comet's nucleus in the particle field.
+constexpr int kNucleusSlot = 150;
+
 struct SharedState {
 #define KELVARA_SCALAR(type, name) type name{};
 #define KELVARA_ARRAY1(type, name, n) Array1<type, n> name{#name};

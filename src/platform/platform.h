@@ -178,6 +178,14 @@ uint32_t RandomState();
 void SetRandomState(uint32_t state);
 
 // ---------------------------------------------------------------- failure and end
+// The failure numbers the box shows.
+enum FailureNumber : int {
+    kIllegalFunctionCall = 5,
+    kOverflow = 6,
+    kSubscriptOutOfRange = 9,
+    kPathFileAccessError = 75,
+    kPathNotFound = 76,
+};
 // Shows the Yes/No box; returns when the user answers Yes (No ends the program).
 void ReportFailure(int number, const std::string& place, const std::string& description);
 [[noreturn]] void EndProgram();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "program/program.h"
+#include "core/frame_services.h"
 
 namespace {
 
@@ -19,16 +20,6 @@ bool SaveFrame() {
     return static_cast<double>(std::floor(quotient) * SaveEvery) == static_cast<double>(StepCount);
 }
 
-// A capture of the desktop where the window shows the frame, saved as ImagePrefix
-// followed by the step number.
-bool SaveCapture() {
-    ScreenGrab = CaptureDesktop(2, 2, 1777, 999);
-    ImageFileName = ImagePrefix + TrimLeadingSpaces(Int32ToText(StepCount));
-    const bool saved = SaveImageAsBmp(ScreenGrab, ImageFileName);
-    ReleaseImage(ScreenGrab);
-    return saved;
-}
-
 void EnckeMarks() {
     if (SceneName != "Encke") return;
     bool enckeFolder = false;
@@ -39,7 +30,7 @@ void EnckeMarks() {
     if (Floor(DisplayTime / 25) * 25 == DisplayTime && DisplayTime != LastSavedTime) {
         LastSavedTime = DisplayTime;
         PlayShortTone();
-        SaveCapture();
+        CaptureAndSave(StepImageName());
     }
 }
 
@@ -60,6 +51,6 @@ void FrameEndAndSaves() {
     if (ImagesToSave > 0 && SaveFrame()) {
         ImagesToSave = static_cast<int16_t>(ImagesToSave - 1);
         // A failed write has been reported once; the rest would fail alike.
-        if (!SaveCapture()) ImagesToSave = 0;
+        if (!CaptureAndSave(StepImageName())) ImagesToSave = 0;
     }
 }

@@ -6,49 +6,16 @@
 #include <string>
 
 #include "program/program.h"
+#include "core/frame_services.h"
 #include "core/scene_table.h"
 #include "views/views.h"
 
 namespace {
 
-struct ScreenSize {
-    int width, height;
-};
-// Screen-size steps 2 to 9 (index 0 and 1 unused); step 10 is step 9 full screen.
-constexpr ScreenSize kScreenSizes[10] = {{0, 0},      {0, 0},      {800, 450},  {900, 506},  {1080, 607},
-                                         {1200, 675}, {1200, 675}, {1440, 810}, {1600, 900}, {1776, 999}};
-
-void NewScreenImage(int step) {
-    const int32_t previous = ScreenImage();
-    const int32_t image = CreateImage(kScreenSizes[step].width, kScreenSizes[step].height);
-    SetScreenImage(image);
-    // Nothing draws into the replaced image again.
-    if (previous != 0 && previous != image) ReleaseImage(previous);
-}
-
-void LargerScreen() {
-    if (ScreenSizeIndex >= 2 && ScreenSizeIndex <= 8) {
-        NewScreenImage(ScreenSizeIndex + 1);
-        ScreenSizeIndex = static_cast<int16_t>(ScreenSizeIndex + 1);
-    } else if (ScreenSizeIndex == 9) {
-        SetFullScreenMode(true);
-        ScreenSizeIndex = 10;
-    }
-}
-
-void SmallerScreen() {
-    if (ScreenSizeIndex >= 3 && ScreenSizeIndex <= 9) {
-        NewScreenImage(ScreenSizeIndex - 1);
-        ScreenSizeIndex = static_cast<int16_t>(ScreenSizeIndex - 1);
-    } else if (ScreenSizeIndex == 10) {
-        SetFullScreenMode(false);
-        NewScreenImage(9);
-        ScreenSizeIndex = 9;
-    }
-}
-
 // Density digits 0 to 9 of "SwiftTuttle Impact at Start".
 constexpr double kDigitDensity[10] = {16.67, 33.34, 66.67, 100, 133.34, 166.67, 200, 233.34, 266.676, 300};
+
+constexpr int kCtrlX = 24, kCtrlZ = 26;  // the view cycle, forwards and back
 
 const char* const kViewCycle[7] = {"Top", "Trio", "RightSide", "LeftSide", "Back", "Bottom", "Front"};
 
@@ -61,28 +28,13 @@ void StepViewName(int direction) {
     }
 }
 
-void StepColourOverride() {
-    if (ColourOverride == "No") {
-        ColourOverride = "White";
-        OverrideColour = static_cast<int32_t>(MakeColor(255, 255, 255));
-    } else if (ColourOverride == "White") {
-        ColourOverride = "Yellow";
-        OverrideColour = static_cast<int32_t>(MakeColor(255, 255, 0));
-    } else if (ColourOverride == "Yellow") {
-        ColourOverride = "Green";
-        OverrideColour = static_cast<int32_t>(MakeColor(0, 255, 0));
-    } else if (ColourOverride == "Green") {
-        ColourOverride = "No";
-    }
-}
-
 void SaveScreenKey() {
     // Captured before the dialog covers anything.
-    ScreenGrab = CaptureDesktop(2, 2, 1777, 999);
+    ScreenGrab = CaptureRectangle(kFrameCapture);
     ImageSavingDialog();
     if (ImagesToSave > 0) {
         ImagesToSave = static_cast<int16_t>(ImagesToSave - 1);
-        ImageFileName = ImagePrefix + TrimLeadingSpaces(Int32ToText(StepCount));
+        ImageFileName = StepImageName();
         // A failed first write has been reported; the series ends with it.
         if (!SaveImageAsBmp(ScreenGrab, ImageFileName)) ImagesToSave = 0;
     }
@@ -119,29 +71,29 @@ FrameExit FrameKeys() {
     }
 
     const int ascii = static_cast<int>(KeyAscii);
-    if (SceneName == "SwiftTuttle Impact at Start" && StepCount < 20000 && ascii >= 48 && ascii <= 57) {
-        ParticleDensity = kDigitDensity[ascii - 48];
+    if (SceneName == "SwiftTuttle Impact at Start" && StepCount < 20000 && ascii >= '0' && ascii <= '9') {
+        ParticleDensity = kDigitDensity[ascii - '0'];
         LoopCommand = "StartOver";
         return FrameExit::Leave;
     }
 
     if (IsSolarFamily(RunningFamily())) {
-        if (ascii == 24 || ascii == 26) {
-            StepViewName(ascii == 24 ? 1 : -1);
+        if (ascii == kCtrlX || ascii == kCtrlZ) {
+            StepViewName(ascii == kCtrlX ? 1 : -1);
             KeepTrails = "No";
             return FrameExit::Redraw;
         }
-        if (ascii == 96) StepColourOverride();
+        if (ascii == '`') StepColourOverride();
     }
 
     switch (ascii) {
-        case 80:
-        case 112: SaveScreenKey(); return FrameExit::NextFrame;
-        case 76:
-        case 115: LargerScreen(); return FrameExit::NextFrame;
-        case 83:
-        case 108: SmallerScreen(); return FrameExit::NextFrame;
-        case 32:
+        case 'P':
+        case 'p': SaveScreenKey(); return FrameExit::NextFrame;
+        case 'L':
+        case 's': LargerScreenImage(); return FrameExit::NextFrame;
+        case 'S':
+        case 'l': SmallerScreenImage(); return FrameExit::NextFrame;
+        case ' ':
             PauseStage();
             return LoopCommand == "StartOver" ? FrameExit::Leave : FrameExit::NextFrame;
         default: return FrameExit::NextFrame;

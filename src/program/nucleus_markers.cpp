@@ -6,9 +6,9 @@
 #include "core/projection.h"
 
 void NucleusMarkers() {
-    const double nx = ParticleX(150, 150);
-    const double ny = ParticleY(150, 150);
-    const double nz = ParticleZ(150, 150);
+    const double nx = ParticleX(kNucleusSlot, kNucleusSlot);
+    const double ny = ParticleY(kNucleusSlot, kNucleusSlot);
+    const double nz = ParticleZ(kNucleusSlot, kNucleusSlot);
 
     if (OutgasOn == "Yes" || SceneName == "SwiftTuttle Impact at Start" ||
         SceneName == "SwiftTuttle Orbit, outgassing along the orbit" || SceneName == "Encke") {

@@ -12,22 +12,22 @@ namespace {
 // A new debris particle at the nucleus with the nucleus's velocity plus a random
 // spread of the given size, two draws per axis.
 void EmitDebris(int i, int j, double spread) {
-    ParticleX(i, j) = ParticleX(150, 150);
-    ParticleY(i, j) = ParticleY(150, 150);
-    ParticleZ(i, j) = ParticleZ(150, 150);
+    ParticleX(i, j) = ParticleX(kNucleusSlot, kNucleusSlot);
+    ParticleY(i, j) = ParticleY(kNucleusSlot, kNucleusSlot);
+    ParticleZ(i, j) = ParticleZ(kNucleusSlot, kNucleusSlot);
     double r1 = RandomNumber(1), r2 = RandomNumber(1);
-    ParticleVX(i, j) = ParticleVX(150, 150) + (r1 - 0.5) * spread * r2;
+    ParticleVX(i, j) = ParticleVX(kNucleusSlot, kNucleusSlot) + (r1 - 0.5) * spread * r2;
     r1 = RandomNumber(1), r2 = RandomNumber(1);
-    ParticleVY(i, j) = ParticleVY(150, 150) + (r1 - 0.5) * spread * r2;
+    ParticleVY(i, j) = ParticleVY(kNucleusSlot, kNucleusSlot) + (r1 - 0.5) * spread * r2;
     r1 = RandomNumber(1), r2 = RandomNumber(1);
-    ParticleVZ(i, j) = ParticleVZ(150, 150) + (r1 - 0.5) * spread * r2;
+    ParticleVZ(i, j) = ParticleVZ(kNucleusSlot, kNucleusSlot) + (r1 - 0.5) * spread * r2;
     ParticleState(i, j) = 1.2;
     ParticleColour(i, j) = static_cast<int32_t>(MakeColor(255, 255, 0));
 }
 
 void SwiftTuttleOutgassing() {
     if (RunningFamily() != SceneFamily::SwiftTuttle) return;
-    if (!(OutgasOn == "Yes" && ParticleX(150, 150) < 3E9)) return;
+    if (!(OutgasOn == "Yes" && ParticleX(kNucleusSlot, kNucleusSlot) < 3E9)) return;
     if (StepCount % 100 != 0) return;
     if (OutgasEmit != "Yes") return;
 
@@ -42,7 +42,7 @@ void SwiftTuttleOutgassing() {
             if (!(ParticleState(i, j) == 0 && i != 150 && j != 150)) continue;
             EmitPick = std::floor(RandomNumber(1) * 1400.0f);
             // Near the Sun the picks crowd into the square, so more debris comes off.
-            if (ParticleX(150, 150) < 1E8) EmitPick = std::floor(RandomNumber(1) * 400.0f);
+            if (ParticleX(kNucleusSlot, kNucleusSlot) < 1E8) EmitPick = std::floor(RandomNumber(1) * 400.0f);
             if (i == EmitPick || j == EmitPick) EmitDebris(i, j, 100);
         }
     }
@@ -50,7 +50,7 @@ void SwiftTuttleOutgassing() {
 
 void EnckeOutgassing() {
     if (!(OutgasOn == "Yes" && SceneName == "Encke")) return;
-    const double x = ParticleX(150, 150), y = ParticleY(150, 150), z = ParticleZ(150, 150);
+    const double x = ParticleX(kNucleusSlot, kNucleusSlot), y = ParticleY(kNucleusSlot, kNucleusSlot), z = ParticleZ(kNucleusSlot, kNucleusSlot);
     const float d = static_cast<float>(SquareRoot(x * x + y * y + z * z));
     EmitInterval = 100;
     if (d < 3E8f) EmitInterval = 50;

@@ -56,8 +56,8 @@ void FillDisc() {
 }
 
 void EstimateImpactStep() {
-    CentreInitVX = ParticleVX(150, 150);
-    CentreInitVY = ParticleVY(150, 150);
+    CentreInitVX = ParticleVX(kNucleusSlot, kNucleusSlot);
+    CentreInitVY = ParticleVY(kNucleusSlot, kNucleusSlot);
     const double vx = CentreInitVX;
     const double vy = CentreInitVY;
     ImpactStepX = vx > 0 ? static_cast<float>(1500 / vx) : 1500.0f;
@@ -108,7 +108,7 @@ void ParticleFieldSetUp() {
     if (OutgasOn == "Yes" && OutgasEmit == "Yes" && ScatterComet == "No") {
         for (int i = 1; i <= 400; ++i)
             for (int j = 1; j <= 400; ++j) ParticleState(i, j) = 0;
-        ParticleState(150, 150) = 1;
+        ParticleState(kNucleusSlot, kNucleusSlot) = 1;
     }
 
     LayOutSurface();
@@ -117,12 +117,12 @@ void ParticleFieldSetUp() {
     ContactStep = 0;
     ExitStep = 0;
 
-    CometStartX = ParticleX(150, 150);
-    CometStartY = ParticleY(150, 150);
-    CometStartZ = ParticleZ(150, 150);
-    CometStartVX = ParticleVX(150, 150);
-    CometStartVY = ParticleVY(150, 150);
-    CometStartVZ = ParticleVZ(150, 150);
+    CometStartX = ParticleX(kNucleusSlot, kNucleusSlot);
+    CometStartY = ParticleY(kNucleusSlot, kNucleusSlot);
+    CometStartZ = ParticleZ(kNucleusSlot, kNucleusSlot);
+    CometStartVX = ParticleVX(kNucleusSlot, kNucleusSlot);
+    CometStartVY = ParticleVY(kNucleusSlot, kNucleusSlot);
+    CometStartVZ = ParticleVZ(kNucleusSlot, kNucleusSlot);
 
     if (StartImpactFlag == "Yes") ImpactAtStartCloud();
 }

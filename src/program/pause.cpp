@@ -7,6 +7,7 @@
 #include <string>
 
 #include "program/program.h"
+#include "core/frame_services.h"
 #include "core/scene_table.h"
 #include "views/views.h"
 
@@ -76,10 +77,8 @@ void SaveDebrisPicture() {
     DrawTextAt(800, 934, kLegend2);
     PresentFrame();
     PlayShortTone();
-    ScreenGrab = CaptureDesktop(2, 2, 1777, 999);
-    ImageFileName = "D:/CometImages/DebrisImage" + TrimLeadingSpaces(Int32ToText(StepCount));
-    SaveImageAsBmp(ScreenGrab, ImageFileName);  // a failure has been reported; the pause goes on
-    ReleaseImage(ScreenGrab);
+    // A failure has been reported; the pause goes on.
+    CaptureAndSave("D:/CometImages/DebrisImage" + TrimLeadingSpaces(Int32ToText(StepCount)));
     DebrisImageFlag = "";
 }
 
@@ -119,7 +118,7 @@ void PausedLoop() {
         if (LoopCommand.empty()) continue;
         KeyScan = 0;
         KeyAscii = static_cast<float>(FirstCharCode(LoopCommand));
-        if (LoopCommand.size() == 1 && (KeyAscii == 80 || KeyAscii == 112)) SaveDebrisPicture();
+        if (LoopCommand.size() == 1 && (KeyAscii == 'P' || KeyAscii == 'p')) SaveDebrisPicture();
         if (LoopCommand.size() > 1) {
             KeyScan = static_cast<float>(CharCodeAt(LoopCommand, 2));
             ExtendedKeyHandler(KeyScan, SceneName, LoopCommand);

@@ -165,8 +165,8 @@ void DebrisOrbitDisplay() {
     }
 
     // The background and the nucleus's orbit.
-    const double nvx = ParticleVX(150, 150);
-    const double nvy = ParticleVY(150, 150);
+    const double nvx = ParticleVX(kNucleusSlot, kNucleusSlot);
+    const double nvy = ParticleVY(kNucleusSlot, kNucleusSlot);
     switch (group) {
         case Group::Solar: {
             Ellipse(0, 0, 10000, MakeColor(0, 255, 255), kNoValue);

@@ -100,9 +100,9 @@ void OrbitPathPredictor() {
         case Family::Jupiter: {
             // The nucleus as it stands after the previous frame's step.
             const double div = family == Family::EarthNotJupiter ? 1000 : 1;
-            p = {static_cast<float>(ParticleX(150, 150)),       static_cast<float>(ParticleY(150, 150)),
-                 static_cast<float>(ParticleZ(150, 150)),       static_cast<float>(ParticleVX(150, 150) / div),
-                 static_cast<float>(ParticleVY(150, 150) / div), static_cast<float>(ParticleVZ(150, 150) / div)};
+            p = {static_cast<float>(ParticleX(kNucleusSlot, kNucleusSlot)),       static_cast<float>(ParticleY(kNucleusSlot, kNucleusSlot)),
+                 static_cast<float>(ParticleZ(kNucleusSlot, kNucleusSlot)),       static_cast<float>(ParticleVX(kNucleusSlot, kNucleusSlot) / div),
+                 static_cast<float>(ParticleVY(kNucleusSlot, kNucleusSlot) / div), static_cast<float>(ParticleVZ(kNucleusSlot, kNucleusSlot) / div)};
             limit = 10000;
             k = 100;
             break;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/core.h"
+#include "core/frame_services.h"
 #include "core/projection.h"
 #include "core/scene_table.h"
 #include "views/views.h"
@@ -35,12 +36,12 @@ void RebuildCometDisc() {
     UserCometRadius = static_cast<int16_t>(UserCometRadius + 25);
     if (UserCometRadius > 150) UserCometRadius = 25;
     CometRadius = UserCometRadius;
-    CometVX = static_cast<float>(ParticleVX(150, 150));
-    CometVY = static_cast<float>(ParticleVY(150, 150));
-    CometVZ = static_cast<float>(ParticleVZ(150, 150));
-    const float nx = static_cast<float>(ParticleX(150, 150));
-    const float ny = static_cast<float>(ParticleY(150, 150));
-    const float nz = static_cast<float>(ParticleZ(150, 150));
+    CometVX = static_cast<float>(ParticleVX(kNucleusSlot, kNucleusSlot));
+    CometVY = static_cast<float>(ParticleVY(kNucleusSlot, kNucleusSlot));
+    CometVZ = static_cast<float>(ParticleVZ(kNucleusSlot, kNucleusSlot));
+    const float nx = static_cast<float>(ParticleX(kNucleusSlot, kNucleusSlot));
+    const float ny = static_cast<float>(ParticleY(kNucleusSlot, kNucleusSlot));
+    const float nz = static_cast<float>(ParticleZ(kNucleusSlot, kNucleusSlot));
     const float radius = static_cast<float>(CometRadius);
     for (LoopI = 1; LoopI <= 400; ++LoopI) {
         for (LoopJ = 1; LoopJ <= 400; ++LoopJ) {
@@ -134,21 +135,17 @@ void OtherFunctionKey(float code) {
 }
 
 // The scene that a scene key starts, or null.
+// F1 to F5 and the Ctrl codes of the Swift-Tuttle and Jupiter scenes, taken as
+// scan codes; the Jupiter scenes can be chosen from a Swift-Tuttle scene only
+// early on.
 const char* SceneOfKey(float code) {
-    if (code == 59) return "Swift Tuttle from above at 66.55 degrees after impact - Relative Speed 42 km/s";
-    if (code == 60) return "From Above at 45 degrees - Relative Speed 40 km/s";
-    if (code == 61) return "Overtaking Earth from behind at 10 km/s";
-    if (code == 62) return "Crossing from Sun 100km comet - Relative Speed 40 km/s";
-    if (code == 63) return "Head On Impact as if Halley's comet hit - Relative Speed 70 km/s";
-    if (code == 17) return "SwiftTuttle Impact at Start";
-    if (code == 23) return "SwiftTuttle Orbit, outgassing along the orbit";
-    // The Jupiter scenes can be chosen from a Swift-Tuttle scene only early on.
-    if (RunningFamily() == SceneFamily::SwiftTuttle && !(StepCount < 20000)) return nullptr;
-    if (code == 5) return "Impact Jupiter then Earth twice at 1.5 and 1.6 years later";
-    if (code == 18) return "Impact Jupiter then Earth a year later";
-    if (code == 20) return "Impact Jupiter, near miss Earth, then impact Earth 8.1 years later";
-    if (code == 21) return "Impact Earth not Jupiter";
-    if (code == 25) return "Impact Jupiter then Earth 10.2 years later";
+    const bool jupiterAllowed = !(RunningFamily() == SceneFamily::SwiftTuttle && !(StepCount < 20000));
+    for (int n = 0; n < SceneCount(); ++n) {
+        const SceneRow& row = SceneRows()[n];
+        if (row.key == 0 || static_cast<float>(row.key) != code) continue;
+        if (row.extended || row.family == SceneFamily::SwiftTuttle) return row.name;
+        if (row.family == SceneFamily::Jupiter && jupiterAllowed) return row.name;
+    }
     return nullptr;
 }
 
@@ -157,22 +154,6 @@ void SetWindow(double x1, double y1, double x2, double y2) {
     WorldY1 = static_cast<float>(y1);
     WorldX2 = static_cast<float>(x2);
     WorldY2 = static_cast<float>(y2);
-}
-
-// PgUp and PgDn: the window grown or shrunk by `fraction` of its size on every
-// side, unless the result would not be a usable 32-bit window.
-void ZoomWindow(double fraction, float w, float h) {
-    float x1 = static_cast<float>(WorldX1 + fraction * w);
-    float y1 = static_cast<float>(WorldY1 + fraction * h);
-    float x2 = static_cast<float>(WorldX2 - fraction * w);
-    float y2 = static_cast<float>(WorldY2 - fraction * h);
-    float newW = x2 - x1;
-    float newH = y2 - y1;
-    if (!(newW > 0 && newH > 0 && std::isfinite(newW) && std::isfinite(newH))) return;
-    WorldX1 = x1;
-    WorldY1 = y1;
-    WorldX2 = x2;
-    WorldY2 = y2;
 }
 
 void HomePreset(SceneFamily family) {
@@ -197,7 +178,7 @@ void EndView(SceneFamily family) {
             const ViewProjection view = ViewFromState(TurnRule::AnyButOff, UnknownView::Nothing);
             double h[3], v[3];
             if (view.kind != ViewKind::Trio &&
-                ProjectPoint(view, ParticleX(150, 150), ParticleY(150, 150), ParticleZ(150, 150), h, v) == 1)
+                ProjectPoint(view, ParticleX(kNucleusSlot, kNucleusSlot), ParticleY(kNucleusSlot, kNucleusSlot), ParticleZ(kNucleusSlot, kNucleusSlot), h, v) == 1)
                 SetWindow(h[0] - 9.9E8, v[0] - 5.57E8, h[0] + 9.9E8, v[0] + 5.57E8);
         } else {
             SetWindow(-9.9E8, -5.57E8, 9.9E8, 5.57E8);
@@ -216,23 +197,19 @@ void WindowKey(float code, SceneFamily family) {
     if (code == 71) {
         HomePreset(family);
     } else if (code == 72) {
-        WorldY2 = static_cast<float>(WorldY2 - 0.05 * h);
-        WorldY1 = static_cast<float>(WorldY1 - 0.05 * h);
+        PanWorldWindow(0, 0.05, w, h);
     } else if (code == 73) {
-        ZoomWindow(0.25, w, h);
+        ZoomWorldWindow(0.25, w, h);
     } else if (code == 75) {
-        WorldX1 = static_cast<float>(WorldX1 + 0.05 * w);
-        WorldX2 = static_cast<float>(WorldX2 + 0.05 * w);
+        PanWorldWindow(-0.05, 0, w, h);
     } else if (code == 77) {
-        WorldX1 = static_cast<float>(WorldX1 - 0.05 * w);
-        WorldX2 = static_cast<float>(WorldX2 - 0.05 * w);
+        PanWorldWindow(0.05, 0, w, h);
     } else if (code == 79) {
         EndView(family);
     } else if (code == 80) {
-        WorldY2 = static_cast<float>(WorldY2 + 0.05 * h);
-        WorldY1 = static_cast<float>(WorldY1 + 0.05 * h);
+        PanWorldWindow(0, -0.05, w, h);
     } else if (code == 81) {
-        ZoomWindow(-0.25, w, h);
+        ZoomWorldWindow(-0.25, w, h);
     }
     ClearViewport();
 }
