@@ -5,9 +5,15 @@
 
 #include "core/core.h"
 
+class HeadlessHost;
+
 // The whole program on the program thread: start-up, help screen 1, then the menu
 // and the scenes until the program ends.
 void ProgramMain();
+
+// The whole program on a headless host from a fresh start-up state: true when the
+// program itself ended, false when the host's script or frame budget ran out.
+bool RunHeadless(HeadlessHost& host);
 
 // Start-up and help screen 1.
 void StartUp();
