@@ -35,8 +35,6 @@ constexpr SceneRow kRows[] = {
     {"Demo Shapes", F::SingleImpact, 12, false},
 };
 
-SceneFamily running = SceneFamily::None;
-
 }  // namespace
 
 const SceneRow* SceneRows() { return kRows; }
@@ -53,8 +51,7 @@ SceneFamily FamilyOfScene(const std::string& name) {
     return row ? row->family : SceneFamily::None;
 }
 
-void BeginSceneFamily() { running = FamilyOfScene(SceneName); }
-SceneFamily RunningFamily() { return running; }
+void BeginSceneFamily() { scene_table_detail::running = FamilyOfScene(SceneName); }
 
 bool IsPresentationFamily(SceneFamily family) {
     return family == SceneFamily::Globe || family == SceneFamily::Chesapeake || family == SceneFamily::ImpactStats ||

@@ -39,7 +39,10 @@ SceneFamily FamilyOfScene(const std::string& name);
 // The family of the running scene: set by every scene start from SceneName and
 // kept until the next one.
 void BeginSceneFamily();
-SceneFamily RunningFamily();
+namespace scene_table_detail {
+inline SceneFamily running = SceneFamily::None;  // read once per particle: kept inline
+}
+inline SceneFamily RunningFamily() { return scene_table_detail::running; }
 
 // The scenes that run a frame loop of their own, never moving StepCount.
 bool IsPresentationFamily(SceneFamily family);
