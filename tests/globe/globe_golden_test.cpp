@@ -99,22 +99,34 @@ bool Updating() {
 
 }  // namespace
 
-TEST(GlobeGolden, TracesMatchTheStoredOnes) {
-    const auto golden = ReadGolden();
-    std::ostringstream fresh;
-    for (const Trace& t : kTraces) {
-        SCOPED_TRACE(t.name);
-        const Result r = RunTrace(t.script);
-        fresh << t.name << '\t' << t.script << '\t' << r.frames << '\t' << r.hash << '\n';
-        if (Updating()) continue;
-        const auto it = golden.find(t.name);
-        ASSERT_NE(it, golden.end()) << "no stored trace; run with KELVARA_UPDATE_GOLDEN=1";
-        EXPECT_EQ(it->second[1], t.script) << "the stored trace has another script";
-        EXPECT_EQ(it->second[2], std::to_string(r.frames));
-        EXPECT_EQ(it->second[3], r.hash);
-    }
+// One test per trace, so that the runner can spread them over its workers.
+class GlobeGolden : public ::testing::TestWithParam<Trace> {};
+
+TEST_P(GlobeGolden, TraceMatchesTheStoredOne) {
+    const Trace& t = GetParam();
+    const Result r = RunTrace(t.script);
+    auto golden = ReadGolden();
     if (Updating()) {
+        golden[t.name] = {t.name, t.script, std::to_string(r.frames), r.hash};
         std::ofstream out(GoldenPath(), std::ios::binary);
-        out << fresh.str();
+        for (const Trace& k : kTraces) {
+            const auto it = golden.find(k.name);
+            if (it == golden.end()) continue;
+            out << it->second[0] << '\t' << it->second[1] << '\t' << it->second[2] << '\t' << it->second[3] << '\n';
+        }
+        return;
     }
+    const auto it = golden.find(t.name);
+    ASSERT_NE(it, golden.end()) << "no stored trace; run with KELVARA_UPDATE_GOLDEN=1";
+    EXPECT_EQ(it->second[1], t.script) << "the stored trace has another script";
+    EXPECT_EQ(it->second[2], std::to_string(r.frames));
+    EXPECT_EQ(it->second[3], r.hash);
 }
+
+std::string TraceName(const ::testing::TestParamInfo<Trace>& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c) name += (*c == '-') ? '_' : *c;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, GlobeGolden, ::testing::ValuesIn(kTraces), TraceName);
