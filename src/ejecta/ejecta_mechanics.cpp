@@ -43,7 +43,7 @@ void PushOutAboveSurface(const EjectaCall& call, float i, float j) {
     double& z = ParticleZ(i, j);
     if (x == 0 && y == 0 && z == 0) return;
     const double bound = call.PlanetR + 0.5 * call.CometR;
-    while (SquareRoot(x * x + y * y + z * z) < bound) {
+    while (std::sqrt(x * x + y * y + z * z) < bound) {
         x = x * 1.001;
         y = y * 1.001;
         z = z * 1.001;

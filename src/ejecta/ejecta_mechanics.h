@@ -2,6 +2,8 @@
 // several stages apply to a slot of the particle field. Internal to this folder.
 #pragma once
 
+#include <cmath>
+
 #include "core/shared_state.h"
 #include "physics/physics.h"
 
@@ -51,9 +53,10 @@ void EarthRotationAdjust(float i, float j);
 
 inline void SetFlying(float i, float j) { ParticleState(i, j) = 1.2; }
 
-// 32-bit length of a vector held in 64 bits or 32 bits, worked out in 64 bits.
+// 32-bit length of a vector held in 64 bits or 32 bits, worked out in 64 bits. A
+// sum of squares is never negative, so the plain root serves (and inlines).
 inline float Length32(double x, double y, double z) {
-    return static_cast<float>(SquareRoot(x * x + y * y + z * z));
+    return static_cast<float>(std::sqrt(x * x + y * y + z * z));
 }
 
 // One flight of the trial copies of slot (i, j): `steps` one-second steps under the

@@ -310,6 +310,40 @@ TEST_F(EjectaEntry, ChesapeakeTurnsLayersOneTo150Only) {
         for (int j = 1; j <= 300; ++j) ASSERT_TRUE(after.Same(i, j));
 }
 
+// Whatever the scene, a turned slot starts outside the planet (shallow and middle
+// layers half a comet radius above it, deep layers just outside it) with a finite
+// velocity and a size of 20 to 250 m.
+TEST_F(EjectaEntry, TurnedSlotsStartAboveTheSurface) {
+    for (const char* scene : {"Egypt", "Saginaw 1", "Saginaw 2", "Carolina Bays", "MARS"}) {
+        SCOPED_TRACE(scene);
+        RestoreStartupState();
+        SceneName = scene;
+        const bool mars = SceneName == "MARS";
+        PlanetRadius = mars ? 3396 : 6371;
+        PlanetGM = mars ? 6.67408E-11 * 6.39E23 : 6.67408E-11 * 5.972E24;
+        CometRadius = 10;
+        ParticleRows = "No";
+        Reserve(1);
+        PlaceComet(17, 0.1, -0.7, 0.7);
+        Call(1, 17);
+        int turned = 0;
+        for (int i = 76; i <= 95; ++i) {
+            for (int j = 1; j <= 300; ++j) {
+                if (ParticleState(i, j) != 1.2) continue;
+                ++turned;
+                const double d = std::sqrt(ParticleX(i, j) * ParticleX(i, j) + ParticleY(i, j) * ParticleY(i, j) +
+                                           ParticleZ(i, j) * ParticleZ(i, j));
+                ASSERT_GE(d, j <= 250 ? PlanetRadius + 5 : PlanetRadius) << i << "," << j;
+                ASSERT_TRUE(std::isfinite(ParticleVX(i, j) + ParticleVY(i, j) + ParticleVZ(i, j))) << i << "," << j;
+                ASSERT_GE(ParticleSize(i, j), 20 * (j <= 50 ? 0.0 : 1.0)) << i << "," << j;
+                ASSERT_LT(ParticleSize(i, j), 250) << i << "," << j;
+            }
+        }
+        // D = 1.7r: shallow layers 1 to 42, middle 51 to 220, deep 251 to 292 (none in "Egypt").
+        EXPECT_EQ(turned, 20 * (SceneName == "Egypt" ? 42 + 170 : 42 + 170 + 42));
+    }
+}
+
 TEST_F(EjectaEntry, ArgumentsAreNotWritten) {
     Reserve(0);
     float slot = 0, depth = 12, cx = 100, cy = 200, cz = 6370, vx = -25.2f, vy = 0.5f, vz = -34.05f;
