@@ -26,6 +26,8 @@ struct Trace {
     const char* script;
 };
 
+void PrintTo(const Trace& t, std::ostream* os) { *os << t.name; }
+
 const Trace kTraces[] = {
     {"carolina-bays-fires-close-up", "space ctrl+s wait:300 F9 wait:80 end wait:5 ctrl+x wait:3"},
     {"saginaw-1-more-rows", "space ctrl+d wait:150 F11 wait:260"},
