@@ -26,8 +26,12 @@ const char* kHelp =
     "F1 ... F5, ctrl+q, ctrl+k ...; default F1 to F5 and the Swift-Tuttle, Encke and\nJupiter scenes), runs N frames (default 500)\n"
     "and prints one JSON line per scene:\n"
     "  {\"scene\", \"key\", \"frames\", \"fps\", \"ns_per_particle\", \"particles\"}\n"
-    "where particles is the mean number of live comet particles per frame. A last\n"
-    "line gives bandwidth_gbs, a single-core memory copy rate (bytes read + written).\n";
+    "where particles is the mean number of live comet particles per frame. Without\n"
+    "KEY arguments, four globe-scene rows follow (\"Carolina Bays\" at its defaults and\n"
+    "with 300 particle rows and fires on, \"Egypt\", \"Earth and Encke Nov\"), each\n"
+    "  {\"globe\", \"frames\", \"fps\", \"precompute_s\"}\n"
+    "over N frames after the pre-computation. A last line gives bandwidth_gbs, a\n"
+    "single-core memory copy rate (bytes read + written).\n";
 
 // Live comet particles of the frame loop's rows and columns.
 long LiveParticles() {
@@ -69,6 +73,53 @@ Result RunScene(const std::string& key, long frames) {
     result.seconds = std::chrono::duration<double>(last - start - countingBeforeLast).count();
     return result;
 }
+
+// A globe scene: the frames that follow its pre-computation while `counts` holds,
+// and the pre-computation's time (from the "Calculating" picture to the first frame).
+struct GlobeRow {
+    const char* label;
+    std::vector<std::string> script;
+    bool (*counts)();
+};
+
+struct GlobeResult {
+    long frames = 0;
+    double seconds = 0;
+    double precompute = 0;
+};
+
+GlobeResult RunGlobeScene(const GlobeRow& row, long frames) {
+    HeadlessHost host;
+    std::vector<std::string> script = row.script;
+    script.push_back("wait:" + std::to_string(frames + 3));
+    host.AddScript(script);
+    GlobeResult result;
+    long seen = 0;
+    Clock::time_point previous{}, start{}, last{};
+    host.onFrame = [&] {
+        if (!row.counts() || result.frames >= frames) return;
+        const Clock::time_point now = Clock::now();
+        ++seen;
+        // Presentations 1 and 2 are the cleared screen and the notice; the 3rd is
+        // the first frame, after the pre-computation.
+        if (seen == 3) {
+            result.precompute = std::chrono::duration<double>(now - previous).count();
+            start = now;
+        } else if (seen > 3) {
+            ++result.frames;
+            last = now;
+        }
+        previous = now;
+    };
+    RunHeadless(host);
+    result.seconds = std::chrono::duration<double>(last - start).count();
+    return result;
+}
+
+bool InCarolinaBays() { return SceneName == "Carolina Bays"; }
+bool InCarolinaBaysBusy() { return SceneName == "Carolina Bays" && ParticleRows == "300"; }
+bool InEgypt() { return SceneName == "Egypt"; }
+bool InEarthEnckeNov() { return SceneName == "Earth and Encke Nov"; }
 
 // Best of several copies of a buffer far larger than the caches.
 double CopyBandwidthGBs() {
@@ -133,6 +184,25 @@ int main(int argc, char** argv) {
                     Quote(r.scene).c_str(), Quote(key).c_str(), r.frames, fps, perParticle,
                     r.frames > 0 ? r.particleFrames / static_cast<double>(r.frames) : 0.0);
         std::fflush(stdout);
+    }
+    if (argc == 1 || (argc == 3 && std::strcmp(argv[1], "--frames") == 0)) {
+        // The 300-row run turns the fires on right after its last restart; its
+        // pre-computation figure is that of the restart.
+        const GlobeRow rows[] = {
+            {"Carolina Bays", {"space", "ctrl+s"}, InCarolinaBays},
+            {"Carolina Bays, 300 rows, fires on",
+             {"space", "ctrl+s", "wait:1", "F11", "wait:1", "F11", "wait:1", "F11", "wait:1", "F9"},
+             InCarolinaBaysBusy},
+            {"Egypt", {"space", "ctrl+g"}, InEgypt},
+            {"Earth and Encke Nov", {"space", "ctrl+n"}, InEarthEnckeNov},
+        };
+        for (const GlobeRow& row : rows) {
+            const GlobeResult r = RunGlobeScene(row, frames);
+            const double fps = r.seconds > 0 ? static_cast<double>(r.frames) / r.seconds : 0;
+            std::printf("{\"globe\": %s, \"frames\": %ld, \"fps\": %.1f, \"precompute_s\": %.3f}\n",
+                        Quote(row.label).c_str(), r.frames, fps, r.precompute);
+            std::fflush(stdout);
+        }
     }
     std::printf("{\"bandwidth_gbs\": %.2f}\n", CopyBandwidthGBs());
     return 0;

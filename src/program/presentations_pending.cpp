@@ -20,7 +20,6 @@ void PendingScene() {
 
 }  // namespace
 
-void GlobeImpactScene() { PendingScene(); }
 void ChesapeakeJettingScene() { PendingScene(); }
 void ImpactProbabilityDemo() { PendingScene(); }
 void DemoShapesImpact() { PendingScene(); }
