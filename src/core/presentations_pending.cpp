@@ -23,4 +23,3 @@ void PendingScene() {
 void GlobeImpactScene() { PendingScene(); }
 void ChesapeakeJettingScene() { PendingScene(); }
 void ImpactProbabilityDemo() { PendingScene(); }
-void DemoShapesImpact() { PendingScene(); }
