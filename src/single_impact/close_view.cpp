@@ -2,6 +2,7 @@
 // the upper part of one world window and the view from above in its lowest 30 %;
 // while drawing it settles the next step's length and the run's length.
 #include <cmath>
+#include <vector>
 
 #include "core/core.h"
 #include "platform/platform.h"
@@ -17,20 +18,46 @@ void FilledBox(double x1, double y1, double x2, double y2, uint32_t colour) {
     DrawLine(x1, y1, x2, y2, colour, LineKind::FilledBox);
 }
 
-// The crust cells of one value in rows 0..CraterBottom, the bound taken per column.
-template <class Visit>
-void ForCrustCells(int16_t value, Visit visit) {
-    for (int c = 0; c <= 3000; ++c) {
-        const int bottom = static_cast<int>(Study.CraterBottom);
-        for (int r = 0; r <= bottom && r <= 451; ++r)
-            if (CrustGrid.Unchecked(c, r) == value) visit(c, r);
-    }
+// The deepest row the crust drawing visits (the bound is the same for every column).
+int CrustBottom() {
+    const float bottom = Study.CraterBottom;
+    if (!(bottom >= 0)) return -1;
+    return bottom > 451 ? 451 : static_cast<int>(bottom);
 }
 
+// The intact cells of rows 0..CraterBottom as pixels, exactly where SetPixel would
+// put them: the world window maps x and y apart, so each column and each row is
+// mapped once. The cells share one colour, so the order of the writes is free and
+// the grid is read along its rows.
 void DrawCrust() {
     const uint32_t crust = MakeColor(30, 30, 185);
-    const double radius = PlanetRadius;
-    ForCrustCells(1, [&](int c, int r) { SetPixel(c - 1500, radius - r, crust); });
+    const int bottom = CrustBottom();
+    const ViewState view = CurrentView();
+    uint32_t* pixels = ImagePixels(ScreenImage());
+    if (!pixels || bottom < 0) return;
+    const int width = ImageWidth(ScreenImage());
+    const int vw = view.vx2 - view.vx1 + 1, vh = view.vy2 - view.vy1 + 1;
+    static int columnPixel[3001];
+    static int rowPixel[452];
+    for (int c = 0; c <= 3000; ++c) {
+        double px, py;
+        columnPixel[c] = -1;
+        if (WorldToPixel(c - 1500, PlanetRadius, px, py) && px >= 0 && px <= vw - 1)
+            columnPixel[c] = view.vx1 + static_cast<int>(px);
+    }
+    for (int r = 0; r <= bottom; ++r) {
+        double px, py;
+        rowPixel[r] = -1;
+        if (WorldToPixel(0, PlanetRadius - r, px, py) && py >= 0 && py <= vh - 1)
+            rowPixel[r] = view.vy1 + static_cast<int>(py);
+    }
+    for (int r = 0; r <= bottom; ++r) {
+        if (rowPixel[r] < 0) continue;
+        uint32_t* line = pixels + static_cast<size_t>(rowPixel[r]) * static_cast<size_t>(width);
+        const int16_t* cells = &CrustGrid.Unchecked(0, r);
+        for (int c = 0; c <= 3000; ++c)
+            if (cells[c] == 1 && columnPixel[c] >= 0) line[columnPixel[c]] = crust;
+    }
 }
 
 void DrawGiantComet(int side) {
@@ -74,14 +101,41 @@ void DrawParticles(int side) {
         }
 }
 
+// Carved cells column by column, each column from the top down, as the rings of
+// neighbouring cells overlap; the grid is read along its rows and the cells are
+// then put in that order.
 void DrawCraters() {
+    const int bottom = CrustBottom();
+    if (bottom < 0) return;
+    static std::vector<int> rowsByColumn;  // rows of the carved cells, grouped by column
+    static int firstOfColumn[3002];
+    int count[3001] = {};
+    for (int r = 0; r <= bottom; ++r) {
+        const int16_t* cells = &CrustGrid.Unchecked(0, r);
+        for (int c = 0; c <= 3000; ++c)
+            if (cells[c] == 2) ++count[c];
+    }
+    firstOfColumn[0] = 0;
+    for (int c = 0; c <= 3000; ++c) firstOfColumn[c + 1] = firstOfColumn[c] + count[c];
+    if (firstOfColumn[3001] == 0) return;
+    rowsByColumn.resize(static_cast<size_t>(firstOfColumn[3001]));
+    int next[3001];
+    for (int c = 0; c <= 3000; ++c) next[c] = firstOfColumn[c];
+    for (int r = 0; r <= bottom; ++r) {
+        const int16_t* cells = &CrustGrid.Unchecked(0, r);
+        for (int c = 0; c <= 3000; ++c)
+            if (cells[c] == 2) rowsByColumn[static_cast<size_t>(next[c]++)] = r;
+    }
+
     const CircleStamp outer = MakeCircleStamp(2), inner = MakeCircleStamp(1);
     const uint32_t yellow = MakeColor(255, 255, 0), red = MakeColor(255, 0, 0);
     const double radius = PlanetRadius;
-    ForCrustCells(2, [&](int c, int r) {
-        DrawCircle(c - 1500, radius - r, outer, yellow);
-        DrawCircle(c - 1500, radius - r, inner, red);
-    });
+    for (int c = 0; c <= 3000; ++c)
+        for (int k = firstOfColumn[c]; k < firstOfColumn[c + 1]; ++k) {
+            const int r = rowsByColumn[static_cast<size_t>(k)];
+            DrawCircle(c - 1500, radius - r, outer, yellow);
+            DrawCircle(c - 1500, radius - r, inner, red);
+        }
 }
 
 void DrawFootprints() {
