@@ -206,6 +206,11 @@ TEST_F(SettingsEditor, ThePanelShowsTheCurrentItemAndTheImpact) {
 }
 
 TEST_F(SettingsEditor, AStartAtTheCentreStaysFinite) {
+    // The preview's first step from the centre has no pull: it moves by the speed
+    // alone and finds the contact at once.
+    EXPECT_FALSE(Edit(Then(Retype(1, "0"), {kDown, kDown, kBack, kBack, kBack, kBack, "0"})));
+    EXPECT_TRUE(test_support::TextAtPixel(test_support::ScreenFrame(), 410, 600, "Impact at  0", Rgb(0, 0, 0),
+                                          Rgb(220, 220, 220), true));
     EXPECT_TRUE(Edit(Then(Retype(1, "0"), {kDown, kDown, kBack, kBack, kBack, kBack, "0", kEnd, kEnter})));
     EXPECT_EQ(Study.StartX, 0);
     EXPECT_EQ(Study.StartY, 0);
