@@ -84,9 +84,37 @@ void Closing() {
     SetColor(MakeColor(255, 255, 255), MakeColor(0, 0, 0));
 }
 
-}  // namespace
+// The mouse: pointing selects an item, a press on the file name makes it current,
+// a press on a button leaves with it. The pass's key is dropped when an event came.
+Exit MouseEvent(std::string& DialogKey) {
+    if (!NextMouseEvent()) return Exit::Stay;
+    const int x = MouseEventX(), y = MouseEventY();
+    const bool down = MouseEventButton();
+    auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+    if (in(x, 420, 720)) {
+        if (in(y, 310, 350)) MenuCursor = 1;
+        else if (in(y, 370, 410)) MenuCursor = 2;
+        else if (in(y, 430, 470)) MenuCursor = 3;
+        else if (in(y, 490, 530)) MenuCursor = 4;
+        else if (in(y, 550, 590)) MenuCursor = 5;
+        else if (in(y, 640, 680)) MenuCursor = 6;
+        else if (in(y, 700, 725) && x > 420 && x < 550) MenuCursor = 7;
+        else if (in(y, 700, 725) && x > 570) MenuCursor = 8;
+    }
+    Exit exit = Exit::Stay;
+    if (down) {
+        if (in(y, 640, 680) && x > 410 && x < 730) MenuCursor = 6;
+        if (in(y, 698, 725) && x > 420 && x < 550) exit = Exit::Cancel;
+        if (in(y, 698, 725) && x > 570 && x < 730) {
+            ClearViewport();
+            exit = Exit::Run;
+        }
+    }
+    DialogKey = "";
+    return exit;
+}
 
-void EditImpactSettings(float& StartX, float& StartY) {
+void RunEditor(float& StartX, float& StartY, bool mouse) {
     const float SavedStartX = StartX, SavedStartY = StartY;
     const float SavedVX = CometVX, SavedVY = CometVY;
     const float SavedRadius = static_cast<float>(CometRadius);
@@ -104,18 +132,19 @@ void EditImpactSettings(float& StartX, float& StartY) {
     Editor editor{{&XPositionText, &XSpeedText, &YPositionText, &YSpeedText, &RadiusText},
                   {XPositionText, XSpeedText, YPositionText, YSpeedText, RadiusText}};
     auto draw = [&] { DrawImpactSettings(XPositionText, YPositionText, XSpeedText, YSpeedText, RadiusText); };
+    if (mouse)
+        for (int n = 0; n < 3; ++n) NextMouseEvent();  // events from before the dialog opened
     draw();
     std::string DialogKey;
 
     for (;;) {
         DialogKey = PollKey();
         if (!DialogKey.empty()) StudySettingsRefused = false;
-        Exit exit = Exit::Stay;
-        if (DialogKey.size() == 1) {
+        Exit exit = mouse ? MouseEvent(DialogKey) : Exit::Stay;
+        if (exit == Exit::Stay && DialogKey.size() == 1)
             exit = OneByteKey(editor, static_cast<uint8_t>(DialogKey[0]));
-        } else if (DialogKey.size() > 1) {
+        else if (exit == Exit::Stay && DialogKey.size() > 1)
             ExtendedKey(static_cast<uint8_t>(DialogKey.back()));
-        }
 
         if (exit == Exit::Cancel) {
             StartX = SavedStartX;
@@ -157,3 +186,8 @@ void EditImpactSettings(float& StartX, float& StartY) {
         draw();
     }
 }
+
+}  // namespace
+
+void EditImpactSettings(float& StartX, float& StartY) { RunEditor(StartX, StartY, false); }
+void EditImpactSettingsMouse(float& StartX, float& StartY) { RunEditor(StartX, StartY, true); }

@@ -14,6 +14,8 @@ void DemoShapesImpact();
 
 // The settings editor and its drawing (the dialog "Impact Initial Settings").
 void EditImpactSettings(float& StartX, float& StartY);
+// The same dialog that also answers the mouse; no key of the study opens it.
+void EditImpactSettingsMouse(float& StartX, float& StartY);
 void DrawImpactSettings(const std::string& XPositionText, const std::string& YPositionText,
                         const std::string& XSpeedText, const std::string& YSpeedText,
                         const std::string& RadiusText);

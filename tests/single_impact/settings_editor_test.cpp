@@ -221,3 +221,34 @@ TEST_F(SettingsEditor, AStartAtTheCentreStaysFinite) {
     EXPECT_TRUE(std::isfinite(Study.CentreVX) && std::isfinite(Study.CentreVY));
     EXPECT_TRUE(host.failures.empty());
 }
+
+TEST_F(SettingsEditor, TheMouseVariantPointsPressesAndLeaves) {
+    auto mouse = [&](const std::vector<std::string>& words) {
+        host.AddScript(words);
+        try {
+            EditImpactSettingsMouse(Study.StartX, Study.StartY);
+        } catch (const HeadlessStop&) {
+            return false;
+        }
+        return true;
+    };
+    // Pointing at the Y speed box selects item 4; a key typed then goes there.
+    EXPECT_FALSE(mouse({"move:500,500", "bksp", "bksp", "bksp", "bksp", "7"}));
+    EXPECT_EQ(MenuCursor, 4);
+    EXPECT_EQ(CometVY, 7);
+    // Pointing beside the boxes (x 419 or 721) changes nothing.
+    EXPECT_FALSE(mouse({"move:419,500", "move:721,330"}));
+    EXPECT_EQ(MenuCursor, 1);
+    // A press on "Cancel Settings" leaves everything as it was.
+    StudyEntrySteps();
+    EXPECT_TRUE(mouse({"move:500,320", "bksp", "click:480,710"}));
+    EXPECT_EQ(Study.StartX, 20000);
+    EXPECT_EQ(CometVY, -0.1f);
+    // A press on "Run Selection" runs the typed values.
+    EXPECT_TRUE(mouse({"move:500,500", "bksp", "bksp", "bksp", "bksp", "3", "click:650,710"}));
+    EXPECT_EQ(CometVY, 3);
+    EXPECT_EQ(Study.StartY, 6565);
+    // A press on the file name makes it current.
+    EXPECT_FALSE(mouse({"click:600,660"}));
+    EXPECT_EQ(MenuCursor, 6);
+}
