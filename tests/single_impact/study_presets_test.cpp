@@ -126,7 +126,8 @@ TEST_F(StudyPresets, EveryStartEndsAsTheTwoBodyProblemSays) {
                         AngleTolerance(f.firstContactSpeed, f.firstContactStep));
             EXPECT_NEAR(f.firstContactSpeed, conic.Speed(R + r), 0.25);
         }
-        if (c.expected == Outcome::Miss) EXPECT_NEAR(f.closest, conic.periapsis, 5.0);
-        if (c.expected == Outcome::Skip) EXPECT_NEAR(f.closest, conic.periapsis, 5.0);
+        if (c.expected != Outcome::Sink) {
+            EXPECT_NEAR(f.closest, conic.periapsis, 5.0);
+        }
     }
 }

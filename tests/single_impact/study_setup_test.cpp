@@ -144,7 +144,9 @@ TEST_F(StudySetup, ShellColoursAndRejectionFollowTheDraws) {
         ASSERT_EQ(DemoParticleZ(7, 9), p.z);
         ASSERT_EQ(DemoParticleState(7, 9), p.kept ? 1.2 : 0.0);
         const uint32_t colour = static_cast<uint32_t>(DemoParticleColour(7, 9));
-        if (p.kept) ASSERT_LE(p.dist, 30.0f);
+        if (p.kept) {
+            ASSERT_LE(p.dist, 30.0f);
+        }
         if (p.dist > 24.0f) {
             ASSERT_EQ(colour, red);
             ++shells[2];
