@@ -30,8 +30,11 @@ const char* kHelp =
     "KEY arguments, four globe-scene rows follow (\"Carolina Bays\" at its defaults and\n"
     "with 300 particle rows and fires on, \"Egypt\", \"Earth and Encke Nov\"), each\n"
     "  {\"globe\", \"frames\", \"fps\", \"precompute_s\"}\n"
-    "over N frames after the pre-computation. A last line gives bandwidth_gbs, a\n"
-    "single-core memory copy rate (bytes read + written).\n";
+    "over N frames after the pre-computation. The key ctrl+l (part of the default)\n"
+    "gives two rows of the single-impact study,\n"
+    "  {\"scene\", \"key\", \"start\", \"passes\", \"passes_per_second\"}\n"
+    "at its default start and at preset 3, over N passes each. A last line gives\n"
+    "bandwidth_gbs, a single-core memory copy rate (bytes read + written).\n";
 
 // Live comet particles of the frame loop's rows and columns.
 long LiveParticles() {
@@ -116,6 +119,35 @@ GlobeResult RunGlobeScene(const GlobeRow& row, long frames) {
     return result;
 }
 
+// The single-impact study presents one frame per pass: passes per second over
+// `passes` passes of a run begun with the script words after Ctrl+L ("3": preset 3).
+struct StudyResult {
+    long passes = 0;
+    double seconds = 0;
+};
+
+StudyResult RunStudy(const std::vector<std::string>& presetKeys, long passes) {
+    HeadlessHost host;
+    std::vector<std::string> script = {"space", "ctrl+l"};
+    script.insert(script.end(), presetKeys.begin(), presetKeys.end());
+    script.push_back("wait:" + std::to_string(passes + 2));
+    host.AddScript(script);
+    StudyResult result;
+    long counted = -1;  // the first frame after the preset key starts the clock
+    Clock::time_point start{}, last{};
+    host.onFrame = [&] {
+        if (SceneName != "Demo Shapes" || host.ScriptLeft() > 1 || counted >= passes) return;
+        const Clock::time_point now = Clock::now();
+        if (counted < 0) start = now;
+        last = now;
+        ++counted;
+    };
+    RunHeadless(host);
+    result.passes = counted;
+    result.seconds = std::chrono::duration<double>(last - start).count();
+    return result;
+}
+
 bool InCarolinaBays() { return SceneName == "Carolina Bays"; }
 bool InCarolinaBaysBusy() { return SceneName == "Carolina Bays" && ParticleRows == "300"; }
 bool InEgypt() { return SceneName == "Egypt"; }
@@ -173,9 +205,22 @@ int main(int argc, char** argv) {
     }
     if (keys.empty())
         keys = {"F1",     "F2",     "F3",     "F4",     "F5",     "ctrl+q", "ctrl+w",
-                "ctrl+k", "ctrl+e", "ctrl+r", "ctrl+t", "ctrl+u", "ctrl+y"};
+                "ctrl+k", "ctrl+e", "ctrl+r", "ctrl+t", "ctrl+u", "ctrl+y", "ctrl+l"};
 
     for (const std::string& key : keys) {
+        if (key == "ctrl+l") {
+            for (const char* start : {"default", "3"}) {
+                const std::vector<std::string> preset =
+                    std::string(start) == "default" ? std::vector<std::string>{} : std::vector<std::string>{start};
+                const StudyResult r = RunStudy(preset, frames);
+                const double pps = r.seconds > 0 ? static_cast<double>(r.passes) / r.seconds : 0;
+                std::printf("{\"scene\": \"Demo Shapes\", \"key\": \"ctrl+l\", \"start\": %s, \"passes\": %ld, "
+                            "\"passes_per_second\": %.1f}\n",
+                            Quote(start).c_str(), r.passes, pps);
+                std::fflush(stdout);
+            }
+            continue;
+        }
         const Result r = RunScene(key, frames);
         const double fps = r.seconds > 0 ? static_cast<double>(r.frames) / r.seconds : 0;
         const double perParticle = r.particleFrames > 0 ? r.seconds * 1e9 / r.particleFrames : 0;

@@ -22,4 +22,3 @@ void PendingScene() {
 
 void ChesapeakeJettingScene() { PendingScene(); }
 void ImpactProbabilityDemo() { PendingScene(); }
-void DemoShapesImpact() { PendingScene(); }
