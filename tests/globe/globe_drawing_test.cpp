@@ -214,3 +214,38 @@ TEST_F(GlobeDrawing, ParticlePassRows) {
     ParticleDrawing(w);
     EXPECT_EQ(w.GlobeRowCount, 0);
 }
+
+TEST_F(GlobeDrawing, DiscLaidDownAgainIsTheDiscDrawn) {
+    // The disc kept from the last frame gives the very pixels of drawing it, in
+    // every window: the start window, a close-up with gaps between the circles, a
+    // far view, one with the centre off the screen, and after a change of colour.
+    struct Window {
+        float x1, y1, x2, y2;
+        uint32_t background;
+    };
+    const Window windows[] = {{-14850, -8355, 14850, 8355, 0xFF000000u},
+                              {-1855, 2841, 1855, 4931, 0xFF000000u},
+                              {-133250, -71940, 133250, 71940, 0xFF000000u},
+                              {5000, 1000, 9000, 3250, 0xFF000000u},
+                              {-14850, -8355, 14850, 8355, 0xFF102030u}};
+    for (const char* scene : {"Carolina Bays", "MARS"}) {
+        SceneName = scene;
+        for (const Window& win : windows) {
+            SCOPED_TRACE(std::string(scene) + " " + std::to_string(win.x1));
+            test_support::SetWorldVariables(win.x1, win.y1, win.x2, win.y2);
+            SetWorldWindow(win.x1, win.y1, win.x2, win.y2);
+            SetColor(MakeColor(255, 255, 255), win.background);
+            std::string hashes[3];
+            for (int n = 0; n < 3; ++n) {
+                ClearViewport();
+                // Frame 0 draws without the kept pixels, 1 draws and keeps, 2 lays down.
+                w.ScreenJustCleared = n > 0;
+                w.ClearedColour = win.background;
+                GlobeStage(w);
+                hashes[n] = FrameHash(test_support::ScreenFrame());
+            }
+            EXPECT_EQ(hashes[0], hashes[1]);
+            EXPECT_EQ(hashes[0], hashes[2]);
+        }
+    }
+}

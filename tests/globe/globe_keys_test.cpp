@@ -221,8 +221,12 @@ TEST_F(GlobeKeys, KeysOfTheFrame) {
         EXPECT_EQ(w.GlobeKey, "`");
         EXPECT_EQ(KeysAfterLoop(w), GlobeKeyOutcome::ResumeWithClear);
     }
-    // A scene key leaves at once with the key in KeyBuffer.
+    // A scene key leaves at once with the key in KeyBuffer; the core's own loop
+    // command is not the scene's.
+    LoopCommand = "untouched";
     EXPECT_EQ(InFrame(Ctrl('d')), GlobeKeyOutcome::Leave);
+    EXPECT_EQ(LoopCommand, "untouched");
+    EXPECT_EQ(w.GlobeCommand, "StartOver");
     EXPECT_EQ(SceneName, "Saginaw 1");
     EXPECT_EQ(KeyBuffer, Ctrl('d'));
     EXPECT_EQ(InFrame(Ctrl('h')), GlobeKeyOutcome::Leave);
@@ -313,4 +317,19 @@ TEST(GlobeSceneRuns, DigitRestartsTheSceneWithItsFilterAndF11WithMoreRows) {
         EXPECT_TRUE(
             test_support::TextAtPixel(run.host.lastFrame, 1740, 3, "200", 0xFF0000FFu, kTitleGrey, false));
     }
+}
+
+TEST_F(GlobeKeys, SceneWithoutAKeyRunsItsFramesWhenCalled) {
+    // "Encke and Swift-Tuttle Origins" has no scene key; called as the dispatch
+    // would call it, it sets up, runs and leaves on a scene key.
+    SceneName = "Encke and Swift-Tuttle Origins";
+    ParticleDensity = 66;
+    CommonSceneSetUp();
+    host.AddScript({"wait:6", "ctrl+s"});
+    std::vector<std::string> names;
+    host.onFrame = [&] { names.push_back(SceneName); };
+    EXPECT_FALSE(RunUntilStop([] { GlobeImpactScene(); }));
+    EXPECT_EQ(SceneName, "Carolina Bays");
+    EXPECT_EQ(KeyBuffer, Ctrl('s'));
+    EXPECT_GE(names.size(), 6u);
 }
