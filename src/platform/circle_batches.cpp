@@ -103,7 +103,7 @@ constexpr int kDiagonalBand = 3;              // |X| - |Y| within this: both kin
 
 }  // namespace
 
-void DrawConcentricCircles(double x, double y, const double* radii, const uint32_t* colours, int count) {
+void raster::DrawConcentricCirclesDirect(double x, double y, const double* radii, const uint32_t* colours, int count) {
     if (!g_screen.image || count <= 0) return;
     const raster::Screen& s = g_screen;
     auto oneByOne = [&](int from) {

@@ -118,6 +118,9 @@ void RoundSamples(double rx, int d0, int n, int* oy, int* ox);
 // below d).
 void SamplesAcross(const double* rx, int n, int d, int* oy, int* ox);
 
+// DrawConcentricCircles without the reuse of an earlier drawing's pixels.
+void DrawConcentricCirclesDirect(double x, double y, const double* radii, const uint32_t* colours, int count);
+
 // DrawCircle's sampled outline for any arc and aspect: every circle but the full,
 // round one, which DrawCircle draws with the same pixels from one square root per
 // pair of samples. Open to the tests, which hold the two to each other.

@@ -231,6 +231,42 @@ TEST_F(CirclePaths, ConcentricCirclesGiveTheCirclesOneByOne) {
     }
 }
 
+// A disc drawn again with the same arguments lays down its kept pixels only where
+// the box it covers holds what it held before; a mark under it, a changed colour or
+// another window draws it anew. Every drawing must equal the circles one by one.
+TEST_F(CirclePaths, ADiscDrawnAgainGivesTheSamePixelsWhateverLiesUnderIt) {
+    std::mt19937_64 rng(77);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int round = 0; round < 24; ++round) {
+        View(rng, round);
+        const Window w = Shown();
+        const ViewState v = CurrentView();
+        const double pixel = w.Width() / (v.vx2 - v.vx1);
+        const double x = w.x1 + (round % 4 == 3 ? -0.1 : u(rng)) * w.Width(), y = w.y1 + u(rng) * w.Height();
+        std::vector<double> radii;
+        std::vector<uint32_t> colours;
+        for (int k = 0; k < 300; ++k) {
+            radii.push_back(pixel * (7 + 0.8 * k));
+            colours.push_back(0xFF000100u + static_cast<uint32_t>(k));
+        }
+        auto oneByOne = [&](uint32_t under) {
+            if (under) DrawCircle(x, y, radii[40], under);
+            for (size_t k = 0; k < radii.size(); ++k) DrawCircle(x, y, radii[k], colours[k]);
+        };
+        auto disc = [&](uint32_t under) {
+            if (under) DrawCircle(x, y, radii[40], under);
+            DrawConcentricCircles(x, y, radii.data(), colours.data(), static_cast<int>(radii.size()));
+        };
+        // Kept, laid down again, then over a mark, then again plain, then another colour.
+        for (uint32_t under : {0u, 0u, 0xFFABCDEFu, 0u, 0xFF123456u, 0u})
+            ASSERT_TRUE(SamePixels([&] { oneByOne(under); }, [&] { disc(under); })) << "round " << round;
+        colours[150] = 0xFFFF0000u;
+        ASSERT_TRUE(SamePixels([&] { oneByOne(0); }, [&] { disc(0); })) << "round " << round << " new colour";
+        SetWorldWindow(w.x1, w.y1, w.x2 + pixel, w.y2);
+        ASSERT_TRUE(SamePixels([&] { oneByOne(0); }, [&] { disc(0); })) << "round " << round << " new window";
+    }
+}
+
 TEST(RoundHalfEven, AgreesWithNearbyint) {
     const double values[] = {0.5, 1.5, 2.5, -0.5, -1.5, -2.5, 0.49999999999999994, 2.5000000000000004,
                              4503599627370495.5, 4503599627370497.0, -4503599627370495.5, 1e300, -0.0, 123456.5};
