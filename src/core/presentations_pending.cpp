@@ -22,5 +22,4 @@ void PendingScene() {
 
 void GlobeImpactScene() { PendingScene(); }
 void ChesapeakeJettingScene() { PendingScene(); }
-void ImpactProbabilityDemo() { PendingScene(); }
 void DemoShapesImpact() { PendingScene(); }
