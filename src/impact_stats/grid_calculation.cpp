@@ -224,9 +224,13 @@ public:
         if (i > shown_) {
             for (size_t k = shown_; k < i; ++k) std::vector<Event>().swap(outcomes_[k].events);
             shown_ = i;
-            more_.notify_all();
+            if (idle_ > 0 && next_ < shown_ + window_ / 2) more_.notify_all();
         }
-        done_.wait(lock, [&] { return ready_[i] != 0; });
+        if (ready_[i] == 0) {
+            waiting_ = true;
+            done_.wait(lock, [&] { return ready_[i] != 0; });
+            waiting_ = false;
+        }
         return outcomes_[i];
     }
 
@@ -236,7 +240,12 @@ private:
             size_t i;
             {
                 std::unique_lock<std::mutex> lock(mutex_);
-                more_.wait(lock, [&] { return stop_ || next_ >= cells_.size() || next_ < shown_ + window_; });
+                if (!(stop_ || next_ >= cells_.size() || next_ < shown_ + window_)) {
+                    // Ahead by the whole window: sleep until half of it is free again.
+                    ++idle_;
+                    more_.wait(lock, [&] { return stop_ || next_ >= cells_.size() || next_ < shown_ + window_ / 2; });
+                    --idle_;
+                }
                 if (stop_ || next_ >= cells_.size()) return;
                 i = next_++;
             }
@@ -246,11 +255,13 @@ private:
             o.probe.z = cells_[i].z;
             RecordingSink sink{o.events};
             Fly(o.probe, params_, sink);
+            bool wake;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 ready_[i] = 1;
+                wake = waiting_;
             }
-            done_.notify_all();
+            if (wake) done_.notify_one();
         }
     }
 
@@ -264,6 +275,8 @@ private:
     size_t next_ = 0;
     size_t shown_ = 0;
     size_t window_ = 64;
+    int idle_ = 0;          // workers waiting for the window to move on
+    bool waiting_ = false;  // the program thread waits for a comet
     bool stop_ = false;
 };
 
