@@ -57,6 +57,7 @@ protected:
         WorldY1 = -9355;
         WorldX2 = 14850;
         WorldY2 = 7355;
+        KeyBuffer = "";
         host.AddScript({"wait:100000000"});
     }
     void TearDown() override { SetHost(nullptr); }
