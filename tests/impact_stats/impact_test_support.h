@@ -57,6 +57,8 @@ protected:
         WorldY1 = -9355;
         WorldX2 = 14850;
         WorldY2 = 7355;
+        SetWorldWindow(WorldX1, WorldY1, WorldX2, WorldY2);
+        CometRadius = 30;  // as the restart point makes it
         KeyBuffer = "";
         host.AddScript({"wait:100000000"});
     }
