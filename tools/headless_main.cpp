@@ -37,6 +37,8 @@ const char* kHelp =
     "  --out FILE             write the last presented frame as a 24-bit bitmap\n"
     "                         (\".bmp\" is added unless FILE ends in it)\n"
     "  --state FILE           write every scalar of the shared state as JSON\n"
+    "  --arrays NAME,NAME...  with --state, also the named shared arrays, each as a\n"
+    "                         JSON list (nested by the second index where it has one)\n"
     "  --trace NAME,NAME...   after every presented frame print one JSON line with\n"
     "                         the frame number and the named scalars\n"
     "  --help                 this text\n";
@@ -68,7 +70,7 @@ bool WriteText(const std::string& path, const std::string& text) {
 int main(int argc, char** argv) {
     HeadlessHost host;
     std::string outFile, stateFile;
-    std::vector<std::string> traceNames, words;
+    std::vector<std::string> traceNames, arrayNames, words;
     bool optionsDone = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -92,6 +94,9 @@ int main(int argc, char** argv) {
                 if (!value(outFile) || outFile.empty()) return Usage("--out needs a file name");
             } else if (arg == "--state") {
                 if (!value(stateFile) || stateFile.empty()) return Usage("--state needs a file name");
+            } else if (arg == "--arrays") {
+                if (!value(v)) return Usage("--arrays needs a list of names");
+                for (const std::string& name : SplitNames(v)) arrayNames.push_back(name);
             } else if (arg == "--trace") {
                 if (!value(v)) return Usage("--trace needs a list of names");
                 for (const std::string& name : SplitNames(v)) traceNames.push_back(name);
@@ -119,6 +124,11 @@ int main(int argc, char** argv) {
         std::string json;
         if (!ScalarJson(name, json)) return Usage("--trace: no shared scalar named '" + name + "'");
     }
+    for (const std::string& name : arrayNames) {
+        std::string json;
+        if (!ArrayJson(name, json)) return Usage("--arrays: no shared array named '" + name + "'");
+    }
+    if (!arrayNames.empty() && stateFile.empty()) return Usage("--arrays needs --state FILE");
     if (!traceNames.empty()) {
         host.onFrame = [&] {
             std::string line = "{\"frame\": " + std::to_string(host.framesPresented);
@@ -155,7 +165,13 @@ int main(int argc, char** argv) {
             ReleaseImage(image);
         }
     }
-    if (!stateFile.empty() && !WriteText(stateFile, SharedStateJson() + "\n")) {
+    std::string stateJson = SharedStateJson();
+    for (const std::string& name : arrayNames) {
+        std::string json;
+        ArrayJson(name, json);
+        stateJson.insert(stateJson.size() - 1, ", " + JsonQuote(name) + ": " + json);
+    }
+    if (!stateFile.empty() && !WriteText(stateFile, stateJson + "\n")) {
         std::fprintf(stderr, "kelvara-headless: cannot write %s\n", stateFile.c_str());
         status = 1;
     }

@@ -62,6 +62,40 @@ std::string SharedStateJson() {
     return out + "}";
 }
 
+static std::string ElementJson(const ArrayRef& a, size_t k) {
+    switch (a.kind) {
+        case ScalarKind::Float64: return NumberJson(static_cast<const double*>(a.data)[k], 17);
+        case ScalarKind::Float32: return NumberJson(static_cast<const float*>(a.data)[k], 9);
+        case ScalarKind::Int16: return std::to_string(static_cast<const int16_t*>(a.data)[k]);
+        case ScalarKind::Int32: return std::to_string(static_cast<const int32_t*>(a.data)[k]);
+        case ScalarKind::String: break;
+    }
+    return "null";
+}
+
+bool ArrayJson(const std::string& name, std::string& json) {
+    for (const ArrayRef& a : SharedArrays()) {
+        if (name != a.name) continue;
+        auto row = [&](size_t j) {
+            std::string out = "[";
+            for (int i = 0; i < a.extent1; ++i) {
+                if (i > 0) out += ", ";
+                out += ElementJson(a, static_cast<size_t>(i) + static_cast<size_t>(a.extent1) * j);
+            }
+            return out + "]";
+        };
+        if (a.extent2 == 1) {
+            json = row(0);
+        } else {
+            json = "[";
+            for (int j = 0; j < a.extent2; ++j) json += (j > 0 ? ", " : "") + row(static_cast<size_t>(j));
+            json += "]";
+        }
+        return true;
+    }
+    return false;
+}
+
 static void Fnv(uint64_t& h, const void* data, size_t n) {
     const unsigned char* p = static_cast<const unsigned char*>(data);
     for (size_t i = 0; i < n; ++i) {

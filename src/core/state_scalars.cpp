@@ -2,9 +2,28 @@
 // traces of the headless tool. Add a line here when a scalar is added to the state.
 #include "core/state_dump.h"
 
+#include <type_traits>
+
 #include "core/shared_state.h"
 
-#define ARRAY_REF(a) {#a, State.a.data, sizeof(State.a.data)}
+namespace {
+template <class T>
+constexpr ScalarKind ElementKind() {
+    if constexpr (std::is_same_v<T, double>) return ScalarKind::Float64;
+    if constexpr (std::is_same_v<T, float>) return ScalarKind::Float32;
+    if constexpr (std::is_same_v<T, int16_t>) return ScalarKind::Int16;
+    return ScalarKind::Int32;
+}
+template <class T, int N>
+ArrayRef MakeArrayRef(const char* name, const Array1<T, N>& a) {
+    return {name, a.data, sizeof(a.data), ElementKind<T>(), N, 1};
+}
+template <class T, int N1, int N2>
+ArrayRef MakeArrayRef(const char* name, const Array2<T, N1, N2>& a) {
+    return {name, a.data, sizeof(a.data), ElementKind<T>(), N1, N2};
+}
+}  // namespace
+#define ARRAY_REF(a) MakeArrayRef(#a, State.a)
 
 const std::vector<ScalarRef>& SharedScalars() {
     static const std::vector<ScalarRef> list = {
