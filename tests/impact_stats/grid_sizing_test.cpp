@@ -51,6 +51,27 @@ TEST_F(GridSizing, CometAtRestKeepsTheFullGridAndWidensItsSteps) {
     EXPECT_EQ(impact_stats::GridCometCount(demo), 4788);  // 63 x 76
 }
 
+TEST_F(GridSizing, SlowerCometsGetAWiderGridAtTheBoundarySpeeds) {
+    // The capture cross-section grows as the speed falls; the grid follows it.
+    struct Case {
+        float speed, maxSteps;
+    };
+    const Case cases[] = {{-50, 800000}, {-10, 2000000}, {-5, 2000000}, {-2, 2000000}};
+    float previous = 0;
+    for (const Case& c : cases) {
+        CometVX = c.speed;
+        impact_stats::RestartPoint(demo);
+        SCOPED_TRACE(c.speed);
+        EXPECT_EQ(demo.MaxSteps, c.maxSteps);
+        EXPECT_GT(demo.FirstMissLane, 750);
+        EXPECT_EQ(demo.GridSize, 2 + 2 * (demo.FirstMissLane - 750));
+        EXPECT_GE(demo.GridSize, previous);
+        EXPECT_LE(impact_stats::GridCometCount(demo), 30000);
+        previous = demo.GridSize;
+    }
+    EXPECT_GT(previous, 122);
+}
+
 TEST(StepLimits, SpeedsAtTheTableBoundaries) {
     struct Case {
         float speed, maxSteps, stepD, stepZ;
