@@ -32,7 +32,8 @@ const char* kHelp =
     "\n"
     "The impact-probability demonstration (by default, or with --impact SPEEDS, a comma\n"
     "list of 30, 10 and 1) is timed from its calculation's first frame at that speed\n"
-    "to its result view:\n"
+    "to its result view (--threads N: the comets flown by N threads, 1 on the program\n"
+    "thread itself; default every core):\n"
     "  {\"scene\", \"speed_kms\", \"seconds_to_result\", \"frames\", \"threads\"}\n";
 
 // Live comet particles of the frame loop's rows and columns.
@@ -168,6 +169,16 @@ int main(int argc, char** argv) {
                 std::fputs("kelvara-bench: --frames needs a number of at least 2\n", stderr);
                 return 2;
             }
+            continue;
+        }
+        if (arg == "--threads") {
+            char* end = nullptr;
+            const long n = i + 1 < argc ? std::strtol(argv[++i], &end, 10) : -1;
+            if (n < 1 || *end != '\0') {
+                std::fputs("kelvara-bench: --threads needs a number of at least 1\n", stderr);
+                return 2;
+            }
+            SetImpactFlightThreads(static_cast<int>(n));
             continue;
         }
         if (arg == "--impact") {
