@@ -1,6 +1,7 @@
 // The grid's contacts: the detail-slot cursor, the impact angle, its bin and its
 // colour class, and comets falling straight in.
 #include <cmath>
+#include <set>
 
 #include "impact_stats/impact_test_support.h"
 
@@ -152,6 +153,54 @@ TEST_F(GridFlights, CometOutOfStepsInsideTheContactSphereCountsNowhere) {
     EXPECT_EQ(AngleHistogramCount(0), 1);
     EXPECT_EQ(AngleHistogramPercent(0), 25);
     EXPECT_EQ(demo.CometsImpacting, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace impact_test;
+
+class PathDots : public DemoFixture {
+protected:
+    Frame frame;
+    // Two comets of one row, lanes 1 and 5, both falling in near the axis.
+    std::set<uint32_t> FlyTwoLanes(int16_t mode) {
+        Prepare();
+        PathMode = mode;
+        demo.PathEvery = -14;
+        demo.GridSize = 6;
+        demo.StepD = 4;
+        demo.StepZ = 6;
+        demo.GridSpan = demo.GridSpanZ = 2 * 6 * 30;
+        SetColor(Rgb(0, 0, 0), Rgb(0, 0, 0));
+        ClearViewport();
+        EXPECT_EQ(impact_stats::GridCalculation(demo), impact_stats::Next::Go);
+        EXPECT_EQ(demo.CometsImpacting, 2);
+        frame = ScreenFrame();
+        return test_support::ColoursIn(frame, 800, 30, frame.width - 1, 840);  // right of the notes
+    }
+};
+
+TEST_F(PathDots, LaneColoursEveryTenthStep) {
+    const std::set<uint32_t> colours = FlyTwoLanes(1);
+    EXPECT_TRUE(colours.count(Rgb(0, 255, 0)));  // lane 1: red 0.5 rounds to 0
+    EXPECT_TRUE(colours.count(Rgb(2, 255, 0)));  // lane 5: 2.5 rounds to 2
+    EXPECT_FALSE(colours.count(Rgb(255, 255, 0)));
+}
+
+TEST_F(PathDots, ModeTwoStopsAtTheFirstImpactAndModeZeroDrawsNone) {
+    std::set<uint32_t> colours = FlyTwoLanes(2);
+    EXPECT_TRUE(colours.count(Rgb(255, 255, 0)));
+    // Only the first comet (y = +240 km, above the axis at pixel row 440) has dots:
+    // it sank, and the second comet draws none.
+    for (int y = 30; y <= 840; ++y)
+        for (int x = 800; x < frame.width; ++x)
+            if (PixelAt(frame, x, y) == Rgb(255, 255, 0)) ASSERT_LT(y, 440) << x;
+    EXPECT_FALSE(colours.count(Rgb(2, 255, 0)));
+    colours = FlyTwoLanes(0);
+    EXPECT_FALSE(colours.count(Rgb(255, 255, 0)));
+    EXPECT_FALSE(colours.count(Rgb(2, 255, 0)));
 }
 
 }  // namespace
