@@ -85,6 +85,9 @@ Next GridCalculation(Demo& d);
 void ClassifyComet(Demo& d);
 void ProgressCircles(Demo& d);
 void StatisticsBlock(Demo& d);
+// The table's frame is copied from its first drawing in a view; false draws it anew
+// every time (tests compare the two).
+void SetTableFrameCache(bool on);
 
 // ---------------------------------------------------------------- bars (status_bar.cpp)
 enum class BarPhase { Preview, Calculation, Result };

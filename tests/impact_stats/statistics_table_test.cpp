@@ -120,3 +120,54 @@ TEST_F(Table, SpeedNotesAtTheirBoundaries) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace impact_test;
+
+// The table's frame copied from its first drawing gives the very pixels of drawing
+// it anew, also over marks drawn into the panel in between and after a change of
+// window or viewport.
+class TableFrameCache : public Table {
+protected:
+    std::string Sequence(bool cache) {
+        impact_stats::SetTableFrameCache(cache);
+        SetColor(Rgb(0, 0, 0), Rgb(0, 0, 0));
+        ClearViewport();
+        demo.CometsComputed = 0;
+        for (int n = 0; n < 3; ++n) {
+            demo.CometsComputed = demo.CometsComputed + 1;
+            impact_stats::StatisticsBlock(demo);
+            DrawCircle(-5000 + 3000 * n, -8000, 900, Rgb(255, 0, 255));  // into the panel
+            SetPixel(1000, -8500 + 10 * n, Rgb(0, 255, 0));
+        }
+        impact_stats::StatisticsBlock(demo);
+        return FrameHash(ScreenFrame());
+    }
+    void ExpectSame(const char* what) {
+        const std::string fresh = Sequence(false);
+        const std::string kept = Sequence(true);
+        EXPECT_EQ(kept, fresh) << what;
+    }
+    void TearDown() override {
+        impact_stats::SetTableFrameCache(true);
+        Table::TearDown();
+    }
+};
+
+TEST_F(TableFrameCache, SamePixelsAsDrawingAnew) {
+    ExpectSame("calculation window");
+    test_support::SetWorldVariables(-3712.5f, -2338.75f, 3712.5f, 1838.75f);
+    SetWorldWindow(WorldX1, WorldY1, WorldX2, WorldY2);
+    ExpectSame("zoomed in");
+    SetViewport(100, 50, 1500, 900);  // narrower than the image: drawn anew
+    SetWorldWindow(WorldX1, WorldY1, WorldX2, WorldY2);
+    ExpectSame("narrow viewport");
+    SetViewport(0, 0, 1776, 999);
+    SetScreenImage(CreateImage(800, 450));
+    SetViewport(0, 0, 799, 449);
+    SetWorldWindow(WorldX1, WorldY1, WorldX2, WorldY2);
+    ExpectSame("small screen");
+}
+
+}  // namespace
