@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
+#include "program/program.h"
 #include "core/state_dump.h"
 #include "impact_stats/impact_stats.h"
 #include "platform/headless_host.h"

@@ -1,5 +1,5 @@
 // Kelvara: the window host and the program thread.
-#include "core/core.h"
+#include "program/program.h"
 #include "platform/glut_host.h"
 
 int main(int argc, char** argv) { return RunWindowHost(argc, argv, ProgramMain); }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
+#include "program/program.h"
 #include "core/state_dump.h"
 #include "platform/headless_host.h"
 
@@ -38,7 +38,7 @@ const char* kHelp =
     "                         (\".bmp\" is added unless FILE ends in it)\n"
     "  --state FILE           write every scalar of the shared state as JSON\n"
     "  --arrays NAME,NAME...  with --state, also the named shared arrays, each as a\n"
-    "                         JSON list (nested by the second index where it has one)\n"
+    "                         JSON list (a list per second index where it has one)\n"
     "  --trace NAME,NAME...   after every presented frame print one JSON line with\n"
     "                         the frame number and the named scalars\n"
     "  --help                 this text\n";

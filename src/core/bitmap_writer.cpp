@@ -39,7 +39,7 @@ bool SaveImageAsBmp(const int32_t& image, const std::string& fileName) {
     int width = ImageWidth(image);
     int height = ImageHeight(image);
     if (!pixels || width <= 0 || height <= 0) {
-        ReportFailure(5, "SaveImageAsBmp", "Illegal function call: no image to save");
+        ReportFailure(kIllegalFunctionCall, "SaveImageAsBmp", "Illegal function call: no image to save");
         return false;
     }
 
@@ -81,9 +81,9 @@ bool SaveImageAsBmp(const int32_t& image, const std::string& fileName) {
     // WriteWholeFile writes beside the target and renames over it.
     if (!WriteWholeFile(path, buffer)) {
         if (!FolderExists(path))
-            ReportFailure(76, "SaveImageAsBmp", "Path not found: " + path);
+            ReportFailure(kPathNotFound, "SaveImageAsBmp", "Path not found: " + path);
         else
-            ReportFailure(75, "SaveImageAsBmp", "Path/File access error: cannot write " + path);
+            ReportFailure(kPathFileAccessError, "SaveImageAsBmp", "Path/File access error: cannot write " + path);
         return false;
     }
     return true;

@@ -21,7 +21,7 @@ void LoadOutlineData() {
 
     std::vector<std::string> lines;
     if (!ReadTextLines(fileName, lines)) {
-        ReportFailure(75, "LoadOutlineData", "Path/File access error: cannot read " + fileName);
+        ReportFailure(kPathFileAccessError, "LoadOutlineData", "Path/File access error: cannot read " + fileName);
         return;
     }
 

@@ -2,20 +2,10 @@
 // asks for the menu, Esc ends the program and Ctrl+P saves the desktop as a
 // bitmap. The loop command tells the caller whether to leave its scene.
 #include "core/core.h"
+#include "core/frame_services.h"
+#include "core/scene_table.h"
 
 namespace {
-
-// The presentations run their own loops and never move StepCount.
-bool IsPresentationScene(const std::string& name) {
-    static const char* const kNames[] = {
-        "Demo Shapes", "Demonstration of impact probabilities", "ChesapeakeBay",
-        "Carolina Bays", "Egypt", "MARS", "Saginaw 1", "Saginaw 2",
-        "Earth and Encke Nov", "Earth and Encke July", "Earth and ST",
-        "Venus and Encke", "Mercury and Encke"};
-    for (const char* n : kNames)
-        if (name == n) return true;
-    return false;
-}
 
 // YYYY-MM-DD-HHMMSS from a single reading of the clock, so that the date and the
 // time cannot straddle midnight.
@@ -27,11 +17,12 @@ std::string DateTimeStamp() {
 }
 
 void SaveDesktopCapture() {
-    int32_t grab = CaptureDesktop(0, 0, 1785, 1035);
+    int32_t grab = CaptureRectangle(kDesktopCapture);
 
     // Only a running frame-loop scene counts its frames; anywhere else StepCount
     // is left over from an earlier scene and would give every picture one name.
-    bool frameCountMoves = MenuShowing != "Yes" && !IsPresentationScene(SceneName);
+    // (the presentations run their own loops and never move it).
+    bool frameCountMoves = MenuShowing != "Yes" && !IsPresentationFamily(RunningFamily());
     std::string fileName = ImagePrefix;
     if (frameCountMoves && StepCount >= 1)
         fileName += std::to_string(StepCount);
@@ -54,83 +45,70 @@ void SaveDesktopCapture() {
 
 }  // namespace
 
+namespace {
+
+// The row whose key is `code` (a scan code when `extended`), or nullptr.
+const SceneRow* RowOfKey(int code, bool extended) {
+    for (int n = 0; n < SceneCount(); ++n) {
+        const SceneRow& row = SceneRows()[n];
+        if (row.key != 0 && row.key == code && row.extended == extended) return &row;
+    }
+    return nullptr;
+}
+
+// Ctrl+I, Ctrl+K and Ctrl+O start "Encke" into one of its picture folders.
+void Encke(const char* imagePrefix, const char* reverseTime) {
+    SceneName = "Encke";
+    ImagePrefix = imagePrefix;
+    ReverseTime = reverseTime;
+}
+
+constexpr int kCtrlH = 8, kCtrlI = 9, kCtrlK = 11, kCtrlM = 13, kCtrlN = 14, kCtrlO = 15, kCtrlP = 16, kEsc = 27;
+
+}  // namespace
+
 void SelectSceneByKey(std::string& key, std::string& loopCommand) {
     loopCommand = "StartOver";
 
     if (key.size() > 1) {
-        float code = static_cast<unsigned char>(key[1]);
-        if (code == 59) SceneName = "Swift Tuttle from above at 66.55 degrees after impact - Relative Speed 42 km/s";
-        else if (code == 60) SceneName = "From Above at 45 degrees - Relative Speed 40 km/s";
-        else if (code == 61) SceneName = "Overtaking Earth from behind at 10 km/s";
-        else if (code == 62) SceneName = "Crossing from Sun 100km comet - Relative Speed 40 km/s";
-        else if (code == 63) SceneName = "Head On Impact as if Halley's comet hit - Relative Speed 70 km/s";
-        else loopCommand = "";
+        // F1 to F5.
+        if (const SceneRow* row = RowOfKey(static_cast<unsigned char>(key[1]), true))
+            SceneName = row->name;
+        else
+            loopCommand = "";
         return;
     }
 
-    float code = key.empty() ? 0.0f : static_cast<float>(static_cast<unsigned char>(key[0]));
-    if (code == 1) {
-        SceneName = "Demonstration of impact probabilities";
-    } else if (code == 2) {
-        SceneName = "Mercury and Encke";
-    } else if (code == 4) {
-        SceneName = "Saginaw 1";
-    } else if (code == 5) {
-        SceneName = "Impact Jupiter then Earth twice at 1.5 and 1.6 years later";
-    } else if (code == 6) {
-        SceneName = "Saginaw 2";
-    } else if (code == 7) {
-        SceneName = "Egypt";
-    } else if (code == 8) {  // Ctrl+H, Backspace
-        SceneName = "Menu";
-        loopCommand = "StartOverMenu";
-    } else if (code == 9) {  // Ctrl+I, Tab
-        SceneName = "Encke";
-        ImagePrefix = "D:/CometEnckeImages1/";
-        ReverseTime = "Yes";
-    } else if (code == 10) {
-        SceneName = "ChesapeakeBay";
-    } else if (code == 11) {
-        SceneName = "Encke";
-        ImagePrefix = "D:/CometImages/";
-        ReverseTime = "No";
-    } else if (code == 12) {
-        SceneName = "Demo Shapes";
-    } else if (code == 13) {  // Ctrl+M, Enter
-        if (StepCount > 5000)
+    const int code = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
+    switch (code) {
+        case kCtrlH:  // also Backspace
+            SceneName = "Menu";
+            loopCommand = "StartOverMenu";
+            return;
+        case kCtrlI: Encke("D:/CometEnckeImages1/", "Yes"); return;  // also Tab
+        case kCtrlK: Encke("D:/CometImages/", "No"); return;
+        case kCtrlO: Encke("D:/CometEnckeImages3/", "No"); return;
+        case kCtrlM:  // also Enter: late in a scene it is taken for Enter
+            if (StepCount > 5000)
+                loopCommand = "";
+            else
+                SceneName = "MARS";
+            return;
+        case kCtrlN:  // the three Earth skies in turn
+            if (SceneName == "Earth and Encke Nov") SceneName = "Earth and Encke July";
+            else if (SceneName == "Earth and Encke July") SceneName = "Earth and ST";
+            else SceneName = "Earth and Encke Nov";
+            return;
+        case kCtrlP:
+            SaveDesktopCapture();
             loopCommand = "";
-        else
-            SceneName = "MARS";
-    } else if (code == 14) {
-        if (SceneName == "Earth and Encke Nov") SceneName = "Earth and Encke July";
-        else if (SceneName == "Earth and Encke July") SceneName = "Earth and ST";
-        else SceneName = "Earth and Encke Nov";
-    } else if (code == 15) {
-        SceneName = "Encke";
-        ImagePrefix = "D:/CometEnckeImages3/";
-        ReverseTime = "No";
-    } else if (code == 16) {
-        SaveDesktopCapture();
-        loopCommand = "";
-    } else if (code == 17) {
-        SceneName = "SwiftTuttle Impact at Start";
-    } else if (code == 18) {
-        SceneName = "Impact Jupiter then Earth a year later";
-    } else if (code == 19) {
-        SceneName = "Carolina Bays";
-    } else if (code == 20) {
-        SceneName = "Impact Jupiter, near miss Earth, then impact Earth 8.1 years later";
-    } else if (code == 21) {
-        SceneName = "Impact Earth not Jupiter";
-    } else if (code == 22) {
-        SceneName = "Venus and Encke";
-    } else if (code == 23) {
-        SceneName = "SwiftTuttle Orbit, outgassing along the orbit";
-    } else if (code == 25) {
-        SceneName = "Impact Jupiter then Earth 10.2 years later";
-    } else if (code == 27) {
-        EndProgram();
-    } else {
-        loopCommand = "";
+            return;
+        case kEsc: EndProgram();
+        default:
+            if (const SceneRow* row = RowOfKey(code, false))
+                SceneName = row->name;
+            else
+                loopCommand = "";
+            return;
     }
 }

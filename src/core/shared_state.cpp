@@ -6,7 +6,7 @@ SharedState State;
 
 namespace state_detail {
 void ReportBadSubscript(const char* name) {
-    ReportFailure(9, name, "Subscript out of range");
+    ReportFailure(kSubscriptOutOfRange, name, "Subscript out of range");
 }
 }  // namespace state_detail
 

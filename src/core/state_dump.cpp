@@ -41,6 +41,45 @@ static std::string RefJson(const ScalarRef& r) {
     return "null";
 }
 
+static std::string ElementJson(const ArrayRef& a, size_t index) {
+    switch (a.kind) {
+        case ScalarKind::Float64: return NumberJson(static_cast<const double*>(a.data)[index], 17);
+        case ScalarKind::Float32: return NumberJson(static_cast<const float*>(a.data)[index], 9);
+        case ScalarKind::Int16: return std::to_string(static_cast<const int16_t*>(a.data)[index]);
+        case ScalarKind::Int32: return std::to_string(static_cast<const int32_t*>(a.data)[index]);
+        case ScalarKind::String: break;
+    }
+    return "null";
+}
+
+bool ArrayJson(const std::string& name, std::string& json) {
+    for (const ArrayRef& a : SharedArrays()) {
+        if (name != a.name) continue;
+        std::string out;
+        auto row = [&](int j) {
+            std::string r = "[";
+            for (int i = 0; i < a.extent1; ++i) {
+                if (i) r += ", ";
+                r += ElementJson(a, static_cast<size_t>(i) + static_cast<size_t>(a.extent1) * j);
+            }
+            return r + "]";
+        };
+        if (a.extent2 == 1) {
+            out = row(0);
+        } else {
+            out = "[";
+            for (int j = 0; j < a.extent2; ++j) {
+                if (j) out += ", ";
+                out += row(j);
+            }
+            out += "]";
+        }
+        json = std::move(out);
+        return true;
+    }
+    return false;
+}
+
 bool ScalarJson(const std::string& name, std::string& json) {
     for (const ScalarRef& r : SharedScalars()) {
         if (name == r.name) {
@@ -60,40 +99,6 @@ std::string SharedStateJson() {
         out += JsonQuote(r.name) + ": " + RefJson(r);
     }
     return out + "}";
-}
-
-static std::string ElementJson(const ArrayRef& a, size_t k) {
-    switch (a.kind) {
-        case ScalarKind::Float64: return NumberJson(static_cast<const double*>(a.data)[k], 17);
-        case ScalarKind::Float32: return NumberJson(static_cast<const float*>(a.data)[k], 9);
-        case ScalarKind::Int16: return std::to_string(static_cast<const int16_t*>(a.data)[k]);
-        case ScalarKind::Int32: return std::to_string(static_cast<const int32_t*>(a.data)[k]);
-        case ScalarKind::String: break;
-    }
-    return "null";
-}
-
-bool ArrayJson(const std::string& name, std::string& json) {
-    for (const ArrayRef& a : SharedArrays()) {
-        if (name != a.name) continue;
-        auto row = [&](size_t j) {
-            std::string out = "[";
-            for (int i = 0; i < a.extent1; ++i) {
-                if (i > 0) out += ", ";
-                out += ElementJson(a, static_cast<size_t>(i) + static_cast<size_t>(a.extent1) * j);
-            }
-            return out + "]";
-        };
-        if (a.extent2 == 1) {
-            json = row(0);
-        } else {
-            json = "[";
-            for (int j = 0; j < a.extent2; ++j) json += (j > 0 ? ", " : "") + row(static_cast<size_t>(j));
-            json += "]";
-        }
-        return true;
-    }
-    return false;
 }
 
 static void Fnv(uint64_t& h, const void* data, size_t n) {

@@ -17,11 +17,11 @@ struct ScalarRef {
 
 struct ArrayRef {
     const char* name;
+    ScalarKind kind;  // of one element (never String)
     const void* data;
     size_t bytes;
-    ScalarKind kind;  // of each element
-    int extent1;      // the first index's extent (varying fastest)
-    int extent2;      // the second index's extent, 1 for a one-index array
+    int extent1;  // the first index varies fastest
+    int extent2;  // 1 for an array of one index
 };
 
 const std::vector<ScalarRef>& SharedScalars();
@@ -30,9 +30,9 @@ const std::vector<ArrayRef>& SharedArrays();
 bool ScalarJson(const std::string& name, std::string& json);
 // Every scalar as one JSON object.
 std::string SharedStateJson();
-// The array as a JSON list, nested by its second index where it has one; false if
-// unknown.
-bool ArrayJson(const std::string& name, std::string& json);
 // FNV-1a over the values of the shared state: every scalar and every array element.
 uint64_t SharedStateHash();
+// The named shared array as a JSON list, nested by its second index where it has
+// one; false if no array has that name.
+bool ArrayJson(const std::string& name, std::string& json);
 std::string JsonQuote(const std::string& text);

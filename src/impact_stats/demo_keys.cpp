@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/core.h"
+#include "core/frame_services.h"
 #include "impact_stats/impact_demo.h"
 #include "platform/platform.h"
 #include "views/views.h"
@@ -71,62 +72,35 @@ void NextStatsView(std::string& view, bool forward) {
         }
 }
 
-void NextColourOverride() {
-    if (ColourOverride == "No") {
-        ColourOverride = "White";
-        OverrideColour = static_cast<int32_t>(MakeColor(255, 255, 255));
-    } else if (ColourOverride == "White") {
-        ColourOverride = "Yellow";
-        OverrideColour = static_cast<int32_t>(MakeColor(255, 255, 0));
-    } else if (ColourOverride == "Yellow") {
-        ColourOverride = "Green";
-        OverrideColour = static_cast<int32_t>(MakeColor(0, 255, 0));
-    } else if (ColourOverride == "Green") {
-        ColourOverride = "No";
-    }
-}
+void NextColourOverride() { StepColourOverride(); }
 
 bool MoveWindowByKey(float scan) {
     const float w = WorldX2 - WorldX1;
     const float h = WorldY2 - WorldY1;
-    if (scan == 80) {
-        WorldY2 = static_cast<float>(WorldY2 + 0.02 * h);
-        WorldY1 = static_cast<float>(WorldY1 + 0.02 * h);
-    } else if (scan == 73) {
-        WorldX1 = static_cast<float>(WorldX1 + 0.25 * w);
-        WorldY1 = static_cast<float>(WorldY1 + 0.25 * h);
-        WorldX2 = static_cast<float>(WorldX2 - 0.25 * w);
-        WorldY2 = static_cast<float>(WorldY2 - 0.25 * h);
-    } else if (scan == 72) {
-        WorldY2 = static_cast<float>(WorldY2 - 0.02 * h);
-        WorldY1 = static_cast<float>(WorldY1 - 0.02 * h);
-    } else if (scan == 81) {
-        WorldX1 = static_cast<float>(WorldX1 - 0.25 * w);
-        WorldY1 = static_cast<float>(WorldY1 - 0.25 * h);
-        WorldX2 = static_cast<float>(WorldX2 + 0.25 * w);
-        WorldY2 = static_cast<float>(WorldY2 + 0.25 * h);
-    } else if (scan == 75) {
-        WorldX1 = static_cast<float>(WorldX1 + 0.02 * w);
-        WorldX2 = static_cast<float>(WorldX2 + 0.02 * w);
-    } else if (scan == 77) {
-        WorldX1 = static_cast<float>(WorldX1 - 0.02 * w);
-        WorldX2 = static_cast<float>(WorldX2 - 0.02 * w);
-    } else {
+    if (scan == 80)
+        PanWorldWindow(0, -0.02, w, h);  // Down
+    else if (scan == 73)
+        ZoomWorldWindow(0.25, w, h);  // PgUp: half the width and height
+    else if (scan == 72)
+        PanWorldWindow(0, 0.02, w, h);  // Up
+    else if (scan == 81)
+        ZoomWorldWindow(-0.25, w, h);  // PgDn: 1.5 times
+    else if (scan == 75)
+        PanWorldWindow(-0.02, 0, w, h);  // Left
+    else if (scan == 77)
+        PanWorldWindow(0.02, 0, w, h);  // Right
+    else
         return false;
-    }
     return true;
 }
 
 void SaveResultImage() {
-    const int32_t grab = CaptureDesktop(2, 2, 1777, 999);
     std::string date, time;  // MM-DD-YYYY and HH:MM:SS, from one reading of the clock
     ClockTexts(date, time);
     const std::string name = "Kelvara" + date.substr(6, 4) + "-" + date.substr(0, 2) + "-" + date.substr(3, 2) + "-" +
                              time.substr(0, 2) + time.substr(3, 2) + time.substr(6, 2);
     // A second picture in the same second gets its own name rather than replacing the first.
-    const bool saved = SaveImageAsBmp(grab, FreeBmpName(ImagePrefix + name));
-    ReleaseImage(grab);
-    if (saved) PlayShortTone();
+    if (CaptureAndSave(FreeBmpName(ImagePrefix + name))) PlayShortTone();
 }
 
 Next CalculationKeys(Demo& d) {

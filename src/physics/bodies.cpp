@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/core.h"
+#include "core/scene_table.h"
 #include "physics/physics.h"
 
 namespace {
@@ -105,7 +106,7 @@ void InitSolarSystemBodies() {
     }
 
     // The Jupiter scenes line the outer bodies up on the x axis, in the plane.
-    if (SceneName.find("Jupiter") != std::string::npos) {
+    if (RunningFamily() == SceneFamily::Jupiter) {
         SetPosition(EarthX, EarthY, EarthZ, 150000000, 0, 0);
         SetVelocity(EarthVX, EarthVY, EarthVZ, 0, -29790, 0);
         SetPosition(MarsX, MarsY, MarsZ, 227939200, 0, 0);

@@ -4,8 +4,8 @@
 #include "physics/physics.h"
 
 void EarthImpactEjecta() {
-    const double nvx = ParticleVX(150, 150);
-    const double nvy = ParticleVY(150, 150);
+    const double nvx = ParticleVX(kNucleusSlot, kNucleusSlot);
+    const double nvy = ParticleVY(kNucleusSlot, kNucleusSlot);
     const float nucleusSpeed = static_cast<float>(SquareRoot(nvx * nvx + nvy * nvy));
 
     int firstI = 120, lastI = 220, firstJ = 160, lastJ = 260;
@@ -14,8 +14,8 @@ void EarthImpactEjecta() {
         firstI = 220, lastI = 290, firstJ = 220, lastJ = 290;
         colour = MakeColor(150, 150, 255);
     }
-    const double nx = ParticleX(150, 150);
-    const double ny = ParticleY(150, 150);
+    const double nx = ParticleX(kNucleusSlot, kNucleusSlot);
+    const double ny = ParticleY(kNucleusSlot, kNucleusSlot);
 
     // Every factor pairs the previous draw (argument 0 repeats it) with a new one.
     auto pair = [](double& p, double& n) {
@@ -36,9 +36,9 @@ void EarthImpactEjecta() {
             pair(p, n);
             ParticleVY(i, j) = ParticleVY(i, j) + EarthVY * 0.1 * (p + 0.5) * (n + 0.5);
             pair(p, n);
-            ParticleVX(i, j) = ParticleVX(i, j) + ParticleVX(150, 150) * (p + 0.5) * (n + 0.5);
+            ParticleVX(i, j) = ParticleVX(i, j) + ParticleVX(kNucleusSlot, kNucleusSlot) * (p + 0.5) * (n + 0.5);
             pair(p, n);
-            ParticleVY(i, j) = ParticleVY(i, j) + ParticleVY(150, 150) * (p + 0.5) * (n + 0.5);
+            ParticleVY(i, j) = ParticleVY(i, j) + ParticleVY(kNucleusSlot, kNucleusSlot) * (p + 0.5) * (n + 0.5);
             ParticleState(i, j) = 1.2;
             ParticleColour(i, j) = static_cast<int32_t>(colour);
         }

@@ -28,12 +28,12 @@ PreviewCache Preview;
 
 PreviewInput CurrentPreviewInput() {
     PreviewInput in{};
-    in.x = static_cast<float>(ParticleX(150, 150));
-    in.y = static_cast<float>(ParticleY(150, 150));
-    in.z = static_cast<float>(ParticleZ(150, 150));
-    in.vx = static_cast<float>(ParticleVX(150, 150) / 1000);
-    in.vy = static_cast<float>(ParticleVY(150, 150) / 1000);
-    in.vz = static_cast<float>(ParticleVZ(150, 150) / 1000);
+    in.x = static_cast<float>(ParticleX(kNucleusSlot, kNucleusSlot));
+    in.y = static_cast<float>(ParticleY(kNucleusSlot, kNucleusSlot));
+    in.z = static_cast<float>(ParticleZ(kNucleusSlot, kNucleusSlot));
+    in.vx = static_cast<float>(ParticleVX(kNucleusSlot, kNucleusSlot) / 1000);
+    in.vy = static_cast<float>(ParticleVY(kNucleusSlot, kNucleusSlot) / 1000);
+    in.vz = static_cast<float>(ParticleVZ(kNucleusSlot, kNucleusSlot) / 1000);
     // The Sun's GM in km^3/s^2.
     in.gm = static_cast<float>(static_cast<double>(6.67408E-20f) * SunMass);
     in.sunX = SunX;

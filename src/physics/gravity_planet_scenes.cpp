@@ -107,8 +107,8 @@ void CometGravityPlanetScenes(float& DvX, float& DvY, float& /*DvZ*/) {
     // A strike while the nucleus is near: splash, colour, column strike.
     DvX = 0;
     DvY = 0;
-    double& nucleusVX = ParticleVX(150, 150);
-    double& nucleusVY = ParticleVY(150, 150);
+    double& nucleusVX = ParticleVX(kNucleusSlot, kNucleusSlot);
+    double& nucleusVY = ParticleVY(kNucleusSlot, kNucleusSlot);
 
     float strikeColumn = static_cast<float>(x - PlanetX);
     if (strikeColumn < 1) strikeColumn = 1;

@@ -14,9 +14,9 @@ void ImpactAtStartCloud() {
             const double green = std::nearbyint(static_cast<double>(255 * j) / ParticleDensity);
             ParticleColour(i, j) = static_cast<int32_t>(MakeColor(255, green, 0));
             ParticleState(i, j) = 1.2;
-            ParticleX(i, j) = ParticleX(150, 150);
-            ParticleY(i, j) = ParticleY(150, 150);
-            ParticleZ(i, j) = ParticleZ(150, 150);
+            ParticleX(i, j) = ParticleX(kNucleusSlot, kNucleusSlot);
+            ParticleY(i, j) = ParticleY(kNucleusSlot, kNucleusSlot);
+            ParticleZ(i, j) = ParticleZ(kNucleusSlot, kNucleusSlot);
             RandomShapeFactorsSmoothed();
             // Column 150 keeps the comet's velocity and moves on with the nucleus.
             if (j != 150) {

@@ -4,7 +4,7 @@
 #include "physics/physics.h"
 
 void JupiterImpactFragments() {
-    const double nvx = ParticleVX(150, 150), nvy = ParticleVY(150, 150);
+    const double nvx = ParticleVX(kNucleusSlot, kNucleusSlot), nvy = ParticleVY(kNucleusSlot, kNucleusSlot);
     const float nucleusSpeed = static_cast<float>(SquareRoot(nvx * nvx + nvy * nvy));
     const float jupiterSpeed = static_cast<float>(SquareRoot(JupiterVX * JupiterVX + JupiterVY * JupiterVY));
     float fragmentCycle = 0;
@@ -21,11 +21,11 @@ void JupiterImpactFragments() {
             if (fragmentCycle > 6) fragmentCycle = 1;
             const bool between = fragmentCycle == 1;
             if (between) {
-                ParticleX(i, j) = (ParticleX(150, 150) + JupiterX) / 2;
-                ParticleY(i, j) = (ParticleY(150, 150) + JupiterY) / 2;
+                ParticleX(i, j) = (ParticleX(kNucleusSlot, kNucleusSlot) + JupiterX) / 2;
+                ParticleY(i, j) = (ParticleY(kNucleusSlot, kNucleusSlot) + JupiterY) / 2;
             } else {
-                ParticleX(i, j) = ParticleX(150, 150);
-                ParticleY(i, j) = ParticleY(150, 150);
+                ParticleX(i, j) = ParticleX(kNucleusSlot, kNucleusSlot);
+                ParticleY(i, j) = ParticleY(kNucleusSlot, kNucleusSlot);
             }
             double sx, sy, cx, cy;
             if (setA) {
@@ -51,9 +51,9 @@ void JupiterImpactFragments() {
             draw();
             ParticleVY(i, j) = ParticleVY(i, j) + JupiterVY * 0.5 * (p + 0.5) * (n + 0.5);
             draw();
-            ParticleVX(i, j) = ParticleVX(i, j) + ParticleVX(150, 150) * cx * (p + 0.5) * (n + 0.5);
+            ParticleVX(i, j) = ParticleVX(i, j) + ParticleVX(kNucleusSlot, kNucleusSlot) * cx * (p + 0.5) * (n + 0.5);
             draw();
-            ParticleVY(i, j) = ParticleVY(i, j) + ParticleVY(150, 150) * cy * (p + 0.5) * (n + 0.5);
+            ParticleVY(i, j) = ParticleVY(i, j) + ParticleVY(kNucleusSlot, kNucleusSlot) * cy * (p + 0.5) * (n + 0.5);
             ParticleState(i, j) = 1.2;
             ParticleColour(i, j) = static_cast<int32_t>(green);
         }

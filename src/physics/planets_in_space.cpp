@@ -1,6 +1,7 @@
 // The planets of the Swift-Tuttle and Encke scenes: one step around the Sun in
 // three dimensions, then every planet drawn as rings in the current view.
 #include "core/core.h"
+#include "core/projection.h"
 #include "physics/physics.h"
 
 namespace {
@@ -41,29 +42,16 @@ void DrawPlanetRings(double bx, double by, double bz, float a, float s, bool sat
         DrawCircle(cx, cy, a + 1.3 * s4, gold);
         DrawCircle(cx, cy, a + 1.6 * s4, gold);
     };
-    if (ViewName == "Top" && (AutoRotate == "On" || AutoRotate == "Hold")) {
-        const double angle = DegreesToRadians(static_cast<float>(RotationAngle));
-        const double v = y * Sine(angle) + z * Cosine(angle);
-        three(x, v);
-        outer(x, v);
-    } else if (ViewName == "Top") {
-        three(x, y);
-        outer(x, y);
-    } else if (ViewName == "Front") {
-        three(x, z);
-    } else if (ViewName == "Bottom") {
-        three(x, -y);
-        outer(x, -y);
-    } else if (ViewName == "Back") {
-        three(x, -z);
-    } else if (ViewName == "LeftSide") {
-        three(z, y);
-    } else if (ViewName == "RightSide") {
-        three(-z, y);
-    } else if (ViewName == "Trio") {
-        three(x, static_cast<float>(y + 200000000.0f));
-        three(x, static_cast<float>(z - 200000000.0f));
-        three(static_cast<float>(-z - 500000000.0f), static_cast<float>(y + 200000000.0f));
+    // The centres in 32 bits, as the planet is kept; Saturn's outer rings only in
+    // the views that look down on its ring plane.
+    const ViewProjection view = ViewFromState(TurnRule::OnOrHold, UnknownView::Nothing);
+    double h[3], v[3];
+    const int points = ProjectPoint(view, x, y, z, h, v);
+    const bool ringPlane = view.kind == ViewKind::Plain || view.kind == ViewKind::TopTurned ||
+                           view.kind == ViewKind::Bottom;
+    for (int k = 0; k < points; ++k) {
+        three(h[k], v[k]);
+        if (ringPlane) outer(h[k], v[k]);
     }
 }
 

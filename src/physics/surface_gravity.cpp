@@ -13,7 +13,7 @@ void SurfaceParticleGravity(float& SurfaceIndex, float& LayerIndex, float& Accel
     double dx = x - PlanetX;
     double dy = y - PlanetY;
     float surfaceDist = static_cast<float>(std::sqrt(dx * dx + dy * dy));
-    float damping = ParticleVX(150, 150) > 15 ? 0.95f : 0.98f;
+    float damping = ParticleVX(kNucleusSlot, kNucleusSlot) > 15 ? 0.95f : 0.98f;
     if (surfaceDist < 1) surfaceDist = 1;
 
     if (surfaceDist < static_cast<float>(PlanetRadius)) {

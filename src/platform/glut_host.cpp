@@ -2,7 +2,8 @@
 // and queues input; the program runs on a thread of its own and meets the window
 // through the hand-over below (frames, title, size, failure box) and the key and
 // mouse queues. The desktop capture reads the X11 root window on the program
-// thread through a connection of its own; the tone plays through PortAudio.
+// thread through a connection of its own. The failure box is drawn on the program
+// thread too, over a copy of the picture the window shows.
 #include "platform/glut_host.h"
 
 #include <GL/freeglut.h>
@@ -11,9 +12,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <alsa/asoundlib.h>
-#include <jack/jack.h>
-#include <portaudio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,8 +28,10 @@
 #include <thread>
 #include <vector>
 
+#include "platform/failure_box.h"
 #include "platform/host.h"
 #include "platform/platform.h"
+#include "platform/tone.h"
 
 namespace {
 
@@ -43,158 +43,6 @@ using Clock = std::chrono::steady_clock;
     std::fflush(stdout);
     std::fflush(stderr);
     ::_exit(code);
-}
-
-// ---------------------------------------------------------------- tone
-
-// 900 Hz for 5/18.2 s on the default output. The stream is opened on first use on
-// a thread of its own; tones queue up behind each other and the call returns at
-// once. Without an audio device it stays silent.
-class Tone {
-public:
-    void Play() {
-        if (failed_) return;
-        remaining_ += static_cast<long>(std::lround(kRate * 5.0 / 18.2));
-        std::call_once(opened_, [this] { std::thread([this] { Open(); }).detach(); });
-    }
-
-private:
-    static constexpr double kRate = 44100;
-    static constexpr double kFrequency = 900;
-
-    static void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
-    static void QuietJack(const char*) {}
-
-    void Open() {
-        // Probing for devices that are not there fills standard error, where the
-        // failure reports go; the tone is silent then anyway.
-        snd_lib_error_set_handler(&Tone::QuietAlsa);
-        jack_set_error_function(&Tone::QuietJack);
-        jack_set_info_function(&Tone::QuietJack);
-        if (Pa_Initialize() != paNoError) {
-            Fail(false);
-            return;
-        }
-        if (Pa_OpenDefaultStream(&stream_, 0, 1, paFloat32, kRate, paFramesPerBufferUnspecified, &Tone::Callback,
-                                 this) != paNoError) {
-            Fail(true);
-            return;
-        }
-        if (Pa_StartStream(stream_) != paNoError) {
-            Pa_CloseStream(stream_);
-            Fail(true);
-        }
-    }
-
-    void Fail(bool initialised) {
-        if (initialised) Pa_Terminate();
-        failed_ = true;
-        remaining_ = 0;
-    }
-
-    static int Callback(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo*,
-                        PaStreamCallbackFlags, void* user) {
-        Tone& t = *static_cast<Tone*>(user);
-        float* out = static_cast<float*>(output);
-        long left = t.remaining_.load();
-        const long n = std::min<long>(left, static_cast<long>(frames));
-        const double step = 2 * M_PI * kFrequency / kRate;
-        for (long i = 0; i < static_cast<long>(frames); ++i) {
-            if (i < n) {
-                out[i] = static_cast<float>(0.3 * std::sin(t.phase_));
-                t.phase_ += step;
-                if (t.phase_ > 2 * M_PI) t.phase_ -= 2 * M_PI;
-            } else {
-                out[i] = 0;
-            }
-        }
-        if (n > 0) t.remaining_ -= n;
-        return paContinue;
-    }
-
-    std::once_flag opened_;
-    std::atomic<bool> failed_{false};
-    std::atomic<long> remaining_{0};
-    double phase_ = 0;
-    PaStream* stream_ = nullptr;
-};
-
-// ---------------------------------------------------------------- drawing on frames
-
-void FillRect(Frame& f, int x1, int y1, int x2, int y2, uint32_t colour) {
-    x1 = std::max(x1, 0);
-    y1 = std::max(y1, 0);
-    x2 = std::min(x2, f.width - 1);
-    y2 = std::min(y2, f.height - 1);
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) f.pixels[static_cast<size_t>(y) * f.width + x] = colour;
-}
-
-void FrameRect(Frame& f, int x1, int y1, int x2, int y2, uint32_t colour) {
-    FillRect(f, x1, y1, x2, y1, colour);
-    FillRect(f, x1, y2, x2, y2, colour);
-    FillRect(f, x1, y1, x1, y2, colour);
-    FillRect(f, x2, y1, x2, y2, colour);
-}
-
-void DrawString(Frame& f, int x, int y, const std::string& text, uint32_t colour) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        const uint8_t* rows = GlyphRows(static_cast<uint8_t>(text[i]));
-        if (!rows) continue;
-        for (int r = 0; r < 16; ++r) {
-            const int py = y + r;
-            if (py < 0 || py >= f.height) continue;
-            for (int c = 0; c < 8; ++c) {
-                const int px = x + static_cast<int>(i) * 8 + c;
-                if (px < 0 || px >= f.width) continue;
-                if ((rows[r] >> (7 - c)) & 1) f.pixels[static_cast<size_t>(py) * f.width + px] = colour;
-            }
-        }
-    }
-}
-
-struct Rect {
-    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
-    bool Holds(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
-
-// The failure box over a copy of the picture: the text, then Yes and No.
-void DrawFailureBox(Frame& f, const std::string& text, Rect& yes, Rect& no) {
-    const int maxChars = std::max(20, (f.width - 48) / 8);
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        while (static_cast<int>(line.size()) > maxChars) {
-            lines.push_back(line.substr(0, maxChars));
-            line.erase(0, maxChars);
-        }
-        lines.push_back(line);
-        start = end + 1;
-    }
-    int chars = 24;
-    for (const std::string& l : lines) chars = std::max(chars, static_cast<int>(l.size()));
-    const int boxW = chars * 8 + 32;
-    const int boxH = 16 + static_cast<int>(lines.size()) * 16 + 16 + 24 + 16;
-    const int bx = std::max(0, (f.width - boxW) / 2);
-    const int by = std::max(0, (f.height - boxH) / 2);
-    FillRect(f, bx, by, bx + boxW - 1, by + boxH - 1, 0xFFD4D0C8u);
-    FrameRect(f, bx, by, bx + boxW - 1, by + boxH - 1, 0xFF404040u);
-    FrameRect(f, bx + 1, by + 1, bx + boxW - 2, by + boxH - 2, 0xFF404040u);
-    for (size_t i = 0; i < lines.size(); ++i) DrawString(f, bx + 16, by + 16 + static_cast<int>(i) * 16, lines[i], 0xFF000000u);
-    const int buttonW = 72, buttonH = 24, gap = 24;
-    const int buttonsY = by + boxH - 16 - buttonH;
-    const int yesX = bx + (boxW - 2 * buttonW - gap) / 2;
-    yes = Rect{yesX, buttonsY, yesX + buttonW - 1, buttonsY + buttonH - 1};
-    no = Rect{yesX + buttonW + gap, buttonsY, yesX + 2 * buttonW + gap - 1, buttonsY + buttonH - 1};
-    for (const Rect* r : {&yes, &no}) {
-        FillRect(f, r->x1, r->y1, r->x2, r->y2, 0xFFF0F0F0u);
-        FrameRect(f, r->x1, r->y1, r->x2, r->y2, 0xFF000000u);
-    }
-    DrawString(f, yes.x1 + (buttonW - 24) / 2, yes.y1 + 4, "Yes", 0xFF000000u);
-    DrawString(f, no.x1 + (buttonW - 16) / 2, no.y1 + 4, "No", 0xFF000000u);
 }
 
 // A small picture of a comet passing a planet, for the window's icon.
@@ -325,10 +173,25 @@ public:
         mi = t.tm_min;
         s = t.tm_sec;
     }
-    void PlayTone() override { tone_.Play(); }
+    void PlayTone() override { QueueShortTone(); }
     bool AskFailure(const std::string& text) override {
+        Frame box;
+        {
+            // The newest picture: presented, or already on the window.
+            std::lock_guard<std::mutex> lock(m_);
+            box = hasPending_ ? pending_ : shown_;
+            if (box.pixels.empty()) {
+                box.width = imageW_;
+                box.height = imageH_;
+                box.pixels.assign(static_cast<size_t>(imageW_) * imageH_, 0xFF000000u);
+            }
+        }
+        PixelRect yes, no;
+        DrawFailureBox(box, text, yes, no);
         std::unique_lock<std::mutex> lock(m_);
-        askText_ = text;
+        askBox_ = std::move(box);
+        askYes_ = yes;
+        askNo_ = no;
         answered_ = false;
         askPending_ = true;
         cv_.wait(lock, [this] { return answered_; });
@@ -409,7 +272,6 @@ private:
     }
 
     void (*program_)();
-    Tone tone_;
 
     // Hand-over between the threads, guarded by m_.
     std::mutex m_;
@@ -426,7 +288,8 @@ private:
     bool placeDirty_ = false;
     int imageW_ = 1777, imageH_ = 1000;
     bool sizeDirty_ = false, fullScreen_ = false, fullDirty_ = false;
-    std::string askText_;
+    Frame askBox_;  // the picture with the failure box over it
+    PixelRect askYes_, askNo_;
     bool askPending_ = false, answered_ = false, answer_ = true;
 
     // Input queues, guarded by inputM_.
@@ -444,7 +307,7 @@ private:
     Frame composed_;  // the picture with the failure box over it
     long shownSeq_ = 0;
     bool boxVisible_ = false;
-    Rect yesButton_, noButton_;
+    PixelRect yesButton_, noButton_;
     GLuint texture_ = 0;
     int texW_ = 0, texH_ = 0;
     bool upload_ = false;
@@ -522,24 +385,13 @@ void GlutHost::OnTimer() {
         }
         if (askPending_ && !answered_ && !boxVisible_) {
             boxVisible_ = true;
+            composed_ = std::move(askBox_);
+            yesButton_ = askYes_;
+            noButton_ = askNo_;
             redraw = true;
         }
     }
     if (redraw) {
-        if (boxVisible_) {
-            composed_ = shown_;
-            if (composed_.pixels.empty()) {
-                composed_.width = imageW_;
-                composed_.height = imageH_;
-                composed_.pixels.assign(static_cast<size_t>(imageW_) * imageH_, 0xFF000000u);
-            }
-            std::string text;
-            {
-                std::lock_guard<std::mutex> lock(m_);
-                text = askText_;
-            }
-            DrawFailureBox(composed_, text, yesButton_, noButton_);
-        }
         upload_ = true;
         glutPostRedisplay();
     }

@@ -113,11 +113,6 @@ private:
     void Advance();
 };
 
-// Runs the whole program (ProgramMain) on this host from a fresh start-up state;
-// returns true when the program itself ended, false when the script or the frame
-// budget ran out.
-bool RunHeadless(HeadlessHost& host);
-
 // FNV-1a (64-bit) over a frame's pixels, each pixel's four bytes least significant
 // first, as 16 lower-case hex digits.
 std::string FrameHash(const Frame& frame);

@@ -29,7 +29,7 @@ int32_t CreateImage(int width, int height) {
     // Beyond these sizes the pixel count is no image a screen can show.
     constexpr int kMaxSide = 1 << 15;
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
-        ReportFailure(5, "CreateImage", "Illegal function call");
+        ReportFailure(kIllegalFunctionCall, "CreateImage", "Illegal function call");
         return 0;
     }
     auto image = std::make_unique<raster::Image>();
@@ -43,7 +43,7 @@ int32_t CreateImage(int width, int height) {
 void SetScreenImage(int32_t image) {
     raster::Image* found = raster::FindImage(image);
     if (!found) {
-        ReportFailure(5, "SetScreenImage", "Illegal function call");
+        ReportFailure(kIllegalFunctionCall, "SetScreenImage", "Illegal function call");
         return;
     }
     g_screen.image = found;
@@ -61,7 +61,7 @@ int32_t ScreenImage() { return g_screen.handle; }
 void ReleaseImage(int32_t image) {
     // The screen image stays: drawing and the window still use it.
     if (!raster::FindImage(image) || image == g_screen.handle) {
-        ReportFailure(5, "ReleaseImage", "Illegal function call");
+        ReportFailure(kIllegalFunctionCall, "ReleaseImage", "Illegal function call");
         return;
     }
     raster::g_images[static_cast<size_t>(image)].reset();

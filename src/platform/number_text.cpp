@@ -74,7 +74,7 @@ std::string Int16ToText(int16_t value) { return IntegerText(value); }
 int32_t RoundToInt32(double value) {
     const double r = std::nearbyint(value);
     if (!(r >= -2147483648.0 && r <= 2147483647.0)) {
-        ReportFailure(6, "RoundToInt32", "Overflow");
+        ReportFailure(kOverflow, "RoundToInt32", "Overflow");
         return 0;
     }
     return static_cast<int32_t>(r);
@@ -83,7 +83,7 @@ int32_t RoundToInt32(double value) {
 int16_t RoundToInt16(double value) {
     const double r = std::nearbyint(value);
     if (!(r >= -32768.0 && r <= 32767.0)) {
-        ReportFailure(6, "RoundToInt16", "Overflow");
+        ReportFailure(kOverflow, "RoundToInt16", "Overflow");
         return 0;
     }
     return static_cast<int16_t>(r);

@@ -172,12 +172,23 @@ void ClockTexts(std::string& date, std::string& time);
 void PlayShortTone();
 
 // ---------------------------------------------------------------- random numbers
+// Any argument but 0 draws the next value; 0 gives the last value drawn again
+// without a step, also right after SeedRandom (which draws nothing).
 float RandomNumber(double argument = 1);
 void SeedRandom(double seed);
 uint32_t RandomState();
+// Also makes the state's own value the last value drawn, as at start-up.
 void SetRandomState(uint32_t state);
 
 // ---------------------------------------------------------------- failure and end
+// The failure numbers the box shows.
+enum FailureNumber : int {
+    kIllegalFunctionCall = 5,
+    kOverflow = 6,
+    kSubscriptOutOfRange = 9,
+    kPathFileAccessError = 75,
+    kPathNotFound = 76,
+};
 // Shows the Yes/No box; returns when the user answers Yes (No ends the program).
 void ReportFailure(int number, const std::string& place, const std::string& description);
 [[noreturn]] void EndProgram();

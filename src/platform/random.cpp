@@ -1,5 +1,5 @@
-// The random generator: a 24-bit linear congruential generator whose state is also
-// its last value, state / 2^24.
+// The random generator: a 24-bit linear congruential generator; each value drawn
+// is state / 2^24.
 #include <bit>
 #include <cstdint>
 
@@ -10,16 +10,22 @@ namespace {
 constexpr uint32_t kFirstState = 327680;
 uint32_t g_state = kFirstState;
 
-float StateValue() { return static_cast<float>(g_state) / 16777216.0f; }
+float StateValue(uint32_t state) { return static_cast<float>(state) / 16777216.0f; }
+
+// Kept apart from the state because seeding changes the state but draws nothing.
+// Before the first draw it is the first state's value.
+float g_last = StateValue(kFirstState);
 
 }  // namespace
 
-// Any argument but 0 steps the generator (negative ones too); 0 gives the value of
-// the current state again, which is the last value drawn unless SeedRandom has
-// changed the state since.
+// Any argument but 0 steps the generator (negative ones too); 0 gives the last value
+// drawn again, also after SeedRandom.
 float RandomNumber(double argument) {
-    if (argument != 0) g_state = static_cast<uint32_t>((uint64_t{g_state} * 16598013u + 12820163u) & 0xFFFFFFu);
-    return StateValue();
+    if (argument != 0) {
+        g_state = static_cast<uint32_t>((uint64_t{g_state} * 16598013u + 12820163u) & 0xFFFFFFu);
+        g_last = StateValue(g_state);
+    }
+    return g_last;
 }
 
 // Bits 8-23 of the state take the top 16 bits of the seed's 64-bit pattern exclusive-or
@@ -31,4 +37,10 @@ void SeedRandom(double seed) {
 }
 
 uint32_t RandomState() { return g_state; }
-void SetRandomState(uint32_t state) { g_state = state & 0xFFFFFFu; }
+
+// The generator as if it had just drawn the value of state (the first state: as at
+// start-up).
+void SetRandomState(uint32_t state) {
+    g_state = state & 0xFFFFFFu;
+    g_last = StateValue(g_state);
+}

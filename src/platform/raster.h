@@ -1,8 +1,16 @@
 // Inside the platform layer: the image store and the raster state (screen image,
 // viewport, world window) that the drawing and text code share. Not for the program.
+//
+// Every drawing primitive maps its world coordinates to viewport pixels, rounds
+// halves to even and then works only on the part that can be visible: lines walk
+// only the steps inside the viewport, circles sample only visible columns and rows,
+// boxes fill only their visible span. Coordinates are checked in floating point
+// before anything is converted to an integer, so NaN, infinities and points a
+// billion pixels away cost no more than a point on the screen.
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -88,6 +96,27 @@ inline uint32_t* PixelAt(int x, int y) {
     return s.image->pixels.data() + static_cast<size_t>(s.vy1 + y) * static_cast<size_t>(s.image->width) +
            static_cast<size_t>(s.vx1 + x);
 }
+
+// n pixels from p in one colour, sixteen bytes to a store where the machine has them
+// (the screen clear writes seven megabytes a frame).
+void FillPixels(uint32_t* p, size_t n, uint32_t colour);
+
+// The round path of full, round circles (circles.cpp), which the circle batches
+// (circle_batches.cpp) share. Centres and radii (in pixels) below kRoundLimit take it:
+// every sum of a centre and a distance stays exact and fits an int. Distances are
+// worked on in blocks of kSampleBlock: first the offsets, then the stores.
+inline constexpr double kRoundLimit = 1073741824.0;  // 2^30
+inline constexpr int kSampleBlock = 64;
+// The last distance a at which a round circle of pixel radius rx >= 0.5 is sampled.
+double RoundReach(double rx);
+// The offsets oy (column sample) and ox (row sample) at distance a (whole, at most
+// rx) of a round circle of pixel radius rx.
+void SampleOne(double rx, double a, int& oy, int& ox);
+// The offsets at the distances d0 .. d0 + n - 1 (none beyond rx) of one circle.
+void RoundSamples(double rx, int d0, int n, int* oy, int* ox);
+// The offsets at distance d of the circles of pixel radii rx[0 .. n - 1] (none
+// below d).
+void SamplesAcross(const double* rx, int n, int d, int* oy, int* ox);
 
 // DrawCircle's sampled outline for any arc and aspect: every circle but the full,
 // round one, which DrawCircle draws with the same pixels from one square root per

@@ -9,7 +9,7 @@
 
 int FirstCharCode(const std::string& text) {
     if (text.empty()) {
-        ReportFailure(5, "FirstCharCode", "Illegal function call");
+        ReportFailure(kIllegalFunctionCall, "FirstCharCode", "Illegal function call");
         return 0;
     }
     return static_cast<uint8_t>(text[0]);
@@ -18,7 +18,7 @@ int FirstCharCode(const std::string& text) {
 // Position 1 is the first byte; a position outside the text is a failed step giving 0.
 int CharCodeAt(const std::string& text, int position) {
     if (position < 1 || static_cast<size_t>(position) > text.size()) {
-        ReportFailure(5, "CharCodeAt", "Illegal function call");
+        ReportFailure(kIllegalFunctionCall, "CharCodeAt", "Illegal function call");
         return 0;
     }
     return static_cast<uint8_t>(text[static_cast<size_t>(position) - 1]);
@@ -32,7 +32,7 @@ std::string TrimLeadingSpaces(const std::string& text) {
 // From the 1-based position start, at most length bytes; past the end gives "".
 std::string Substring(const std::string& text, int start, int length) {
     if (start < 1 || length < 0) {
-        ReportFailure(5, "Substring", "Illegal function call");
+        ReportFailure(kIllegalFunctionCall, "Substring", "Illegal function call");
         return std::string();
     }
     if (static_cast<size_t>(start) > text.size()) return std::string();
@@ -119,7 +119,7 @@ double ParseNumber(const std::string& text) {
 
 double SquareRoot(double value) {
     if (value < 0) {
-        ReportFailure(5, "SquareRoot", "Illegal function call");
+        ReportFailure(kIllegalFunctionCall, "SquareRoot", "Illegal function call");
         return 0;
     }
     return std::sqrt(value);
@@ -127,7 +127,7 @@ double SquareRoot(double value) {
 
 double Power(double base, double exponent) {
     if (base < 0 && std::isfinite(exponent) && exponent != std::floor(exponent)) {
-        ReportFailure(5, "Power", "Illegal function call");
+        ReportFailure(kIllegalFunctionCall, "Power", "Illegal function call");
         return 0;
     }
     return std::pow(base, exponent);

@@ -100,7 +100,7 @@ uint32_t BackgroundColour() { return g_background; }
 
 void SetTextCursor(int row, int column) {
     if (row < 1 || row > Rows() || column < 1 || column > Columns()) {
-        ReportFailure(5, "SetTextCursor", "Illegal function call");
+        ReportFailure(kIllegalFunctionCall, "SetTextCursor", "Illegal function call");
         return;
     }
     g_row = row;

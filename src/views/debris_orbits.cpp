@@ -4,6 +4,7 @@
 // World units are 1000 km; the Earth's orbit crosses the positive x axis at 149,600.
 #include <string>
 
+#include "core/scene_table.h"
 #include "views/views.h"
 
 namespace {
@@ -18,9 +19,7 @@ Group GroupOf(const std::string& scene) {
     if (scene == "Swift Tuttle from above at 66.55 degrees after impact - Relative Speed 42 km/s" ||
         scene == "From Above at 45 degrees - Relative Speed 40 km/s")
         return Group::FromAbove;
-    if (scene == "SwiftTuttle Impact at Start" || scene == "SwiftTuttle Orbit, outgassing along the orbit" ||
-        scene == "Encke")
-        return Group::Solar;
+    if (IsSolarFamily(RunningFamily())) return Group::Solar;
     return Group::Other;
 }
 
@@ -166,8 +165,8 @@ void DebrisOrbitDisplay() {
     }
 
     // The background and the nucleus's orbit.
-    const double nvx = ParticleVX(150, 150);
-    const double nvy = ParticleVY(150, 150);
+    const double nvx = ParticleVX(kNucleusSlot, kNucleusSlot);
+    const double nvy = ParticleVY(kNucleusSlot, kNucleusSlot);
     switch (group) {
         case Group::Solar: {
             Ellipse(0, 0, 10000, MakeColor(0, 255, 255), kNoValue);

@@ -6,7 +6,7 @@
 // same corners.
 #include <string>
 
-#include "core/frame_scenes.h"
+#include "core/scene_table.h"
 #include "views/views.h"
 
 namespace {
@@ -240,7 +240,7 @@ void DrawImageSavingMenu() {
 }
 
 void ImageSavingDialog() {
-    if (frame_scenes::IsSwiftTuttle(SceneName)) return;
+    if (RunningFamily() == SceneFamily::SwiftTuttle) return;
 
     // On a smaller screen image the panel shows as far as it lies on it.
     g_panelShown = SetPanelViewport(kPanelX1, kPanelY1, kPanelX2, kPanelY2, MakeColor(0, 0, 0),

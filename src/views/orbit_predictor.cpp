@@ -7,19 +7,19 @@
 #include <string>
 
 #include "core/core.h"
+#include "core/projection.h"
+#include "core/scene_table.h"
 #include "views/views.h"
 
 namespace {
 
 enum class Family { EarthNotJupiter, Jupiter, Solar, Planet };
 
-Family FamilyOf(const std::string& scene) {
-    // "Impact Earth not Jupiter" first: its name contains "Jupiter" too.
-    if (scene == "Impact Earth not Jupiter") return Family::EarthNotJupiter;
-    if (scene.find("Jupiter") != std::string::npos) return Family::Jupiter;
-    if (scene == "Encke" || scene == "SwiftTuttle Impact at Start" ||
-        scene == "SwiftTuttle Orbit, outgassing along the orbit")
-        return Family::Solar;
+Family FamilyOf(SceneFamily running) {
+    // "Impact Earth not Jupiter" is the one Jupiter scene that circles the Sun in space.
+    if (running == SceneFamily::Jupiter)
+        return SceneName == "Impact Earth not Jupiter" ? Family::EarthNotJupiter : Family::Jupiter;
+    if (IsSolarFamily(running)) return Family::Solar;
     return Family::Planet;
 }
 
@@ -81,38 +81,18 @@ void StepSolar(TestParticle& p) {
 }
 
 // A green dot of the solar-system scenes in the frame loop's view.
-void SolarDot(const TestParticle& p, uint32_t green) {
-    const double x = p.x, y = p.y, z = p.z;
-    if (ViewName == "Top") {
-        if (AutoRotate == "Off") {
-            SetPixel(x, y, green);
-        } else {
-            const float angle = static_cast<float>(RotationAngle);
-            const double b = DegreesToRadians(angle);
-            SetPixel(x, y * Sine(b) + z * Cosine(b), green);
-        }
-    } else if (ViewName == "Front") {
-        SetPixel(x, z, green);
-    } else if (ViewName == "Bottom") {
-        SetPixel(x, -y, green);
-    } else if (ViewName == "Back") {
-        SetPixel(x, -z, green);
-    } else if (ViewName == "LeftSide") {
-        SetPixel(z, y, green);
-    } else if (ViewName == "RightSide") {
-        SetPixel(-z, y, green);
-    } else if (ViewName == "Trio") {
-        const double up = 2e8f, left = 5e8f;  // where the three pictures stand
-        SetPixel(x, y + up, green);
-        SetPixel(x, z - up, green);
-        SetPixel(-z - left, y + up, green);
-    }
+// The dots turn with any rotation switch but "Off"; the sums are 64-bit.
+void SolarDot(const ViewProjection& view, const TestParticle& p, uint32_t green) {
+    double h[3], v[3];
+    const int points = ProjectPoint<double>(view, p.x, p.y, p.z, h, v);
+    for (int k = 0; k < points; ++k) SetPixel(h[k], v[k], green);
 }
 
 }  // namespace
 
 void OrbitPathPredictor() {
-    const Family family = FamilyOf(SceneName);
+    const Family family = FamilyOf(RunningFamily());
+    const ViewProjection view = ViewFromState(TurnRule::AnyButOff, UnknownView::Nothing);
     TestParticle p{};
     float limit = 0, k = 0;
     switch (family) {
@@ -120,9 +100,9 @@ void OrbitPathPredictor() {
         case Family::Jupiter: {
             // The nucleus as it stands after the previous frame's step.
             const double div = family == Family::EarthNotJupiter ? 1000 : 1;
-            p = {static_cast<float>(ParticleX(150, 150)),       static_cast<float>(ParticleY(150, 150)),
-                 static_cast<float>(ParticleZ(150, 150)),       static_cast<float>(ParticleVX(150, 150) / div),
-                 static_cast<float>(ParticleVY(150, 150) / div), static_cast<float>(ParticleVZ(150, 150) / div)};
+            p = {static_cast<float>(ParticleX(kNucleusSlot, kNucleusSlot)),       static_cast<float>(ParticleY(kNucleusSlot, kNucleusSlot)),
+                 static_cast<float>(ParticleZ(kNucleusSlot, kNucleusSlot)),       static_cast<float>(ParticleVX(kNucleusSlot, kNucleusSlot) / div),
+                 static_cast<float>(ParticleVY(kNucleusSlot, kNucleusSlot) / div), static_cast<float>(ParticleVZ(kNucleusSlot, kNucleusSlot) / div)};
             limit = 10000;
             k = 100;
             break;
@@ -164,7 +144,7 @@ void OrbitPathPredictor() {
         n = n + 1;
         if (family == Family::Solar) {
             c = c + 1;
-            if (MarkDue(c, k)) SolarDot(p, green);
+            if (MarkDue(c, k)) SolarDot(view, p, green);
         } else if (MarkDue(n, k)) {
             if (family == Family::Planet)
                 SetPixel(p.x, p.y, green);

@@ -5,14 +5,12 @@
 #include <string>
 
 #include "core/core.h"
-#include "core/frame_scenes.h"
+#include "core/frame_services.h"
+#include "core/projection.h"
+#include "core/scene_table.h"
 #include "views/views.h"
 
 namespace {
-
-bool IsJupiterGroup(const std::string& scene) {
-    return scene.find("Impact Jupiter") != std::string::npos || scene == "Impact Earth not Jupiter";
-}
 
 void ToggleOnOff(std::string& value) { value = value == "On" ? "Off" : "On"; }
 
@@ -38,12 +36,12 @@ void RebuildCometDisc() {
     UserCometRadius = static_cast<int16_t>(UserCometRadius + 25);
     if (UserCometRadius > 150) UserCometRadius = 25;
     CometRadius = UserCometRadius;
-    CometVX = static_cast<float>(ParticleVX(150, 150));
-    CometVY = static_cast<float>(ParticleVY(150, 150));
-    CometVZ = static_cast<float>(ParticleVZ(150, 150));
-    const float nx = static_cast<float>(ParticleX(150, 150));
-    const float ny = static_cast<float>(ParticleY(150, 150));
-    const float nz = static_cast<float>(ParticleZ(150, 150));
+    CometVX = static_cast<float>(ParticleVX(kNucleusSlot, kNucleusSlot));
+    CometVY = static_cast<float>(ParticleVY(kNucleusSlot, kNucleusSlot));
+    CometVZ = static_cast<float>(ParticleVZ(kNucleusSlot, kNucleusSlot));
+    const float nx = static_cast<float>(ParticleX(kNucleusSlot, kNucleusSlot));
+    const float ny = static_cast<float>(ParticleY(kNucleusSlot, kNucleusSlot));
+    const float nz = static_cast<float>(ParticleZ(kNucleusSlot, kNucleusSlot));
     const float radius = static_cast<float>(CometRadius);
     for (LoopI = 1; LoopI <= 400; ++LoopI) {
         for (LoopJ = 1; LoopJ <= 400; ++LoopJ) {
@@ -137,21 +135,17 @@ void OtherFunctionKey(float code) {
 }
 
 // The scene that a scene key starts, or null.
-const char* SceneOfKey(float code, const std::string& scene) {
-    if (code == 59) return "Swift Tuttle from above at 66.55 degrees after impact - Relative Speed 42 km/s";
-    if (code == 60) return "From Above at 45 degrees - Relative Speed 40 km/s";
-    if (code == 61) return "Overtaking Earth from behind at 10 km/s";
-    if (code == 62) return "Crossing from Sun 100km comet - Relative Speed 40 km/s";
-    if (code == 63) return "Head On Impact as if Halley's comet hit - Relative Speed 70 km/s";
-    if (code == 17) return "SwiftTuttle Impact at Start";
-    if (code == 23) return "SwiftTuttle Orbit, outgassing along the orbit";
-    // The Jupiter scenes can be chosen from a Swift-Tuttle scene only early on.
-    if (frame_scenes::IsSwiftTuttle(scene) && !(StepCount < 20000)) return nullptr;
-    if (code == 5) return "Impact Jupiter then Earth twice at 1.5 and 1.6 years later";
-    if (code == 18) return "Impact Jupiter then Earth a year later";
-    if (code == 20) return "Impact Jupiter, near miss Earth, then impact Earth 8.1 years later";
-    if (code == 21) return "Impact Earth not Jupiter";
-    if (code == 25) return "Impact Jupiter then Earth 10.2 years later";
+// F1 to F5 and the Ctrl codes of the Swift-Tuttle and Jupiter scenes, taken as
+// scan codes; the Jupiter scenes can be chosen from a Swift-Tuttle scene only
+// early on.
+const char* SceneOfKey(float code) {
+    const bool jupiterAllowed = !(RunningFamily() == SceneFamily::SwiftTuttle && !(StepCount < 20000));
+    for (int n = 0; n < SceneCount(); ++n) {
+        const SceneRow& row = SceneRows()[n];
+        if (row.key == 0 || static_cast<float>(row.key) != code) continue;
+        if (row.extended || row.family == SceneFamily::SwiftTuttle) return row.name;
+        if (row.family == SceneFamily::Jupiter && jupiterAllowed) return row.name;
+    }
     return nullptr;
 }
 
@@ -162,107 +156,60 @@ void SetWindow(double x1, double y1, double x2, double y2) {
     WorldY2 = static_cast<float>(y2);
 }
 
-// PgUp and PgDn: the window grown or shrunk by `fraction` of its size on every
-// side, unless the result would not be a usable 32-bit window.
-void ZoomWindow(double fraction, float w, float h) {
-    float x1 = static_cast<float>(WorldX1 + fraction * w);
-    float y1 = static_cast<float>(WorldY1 + fraction * h);
-    float x2 = static_cast<float>(WorldX2 - fraction * w);
-    float y2 = static_cast<float>(WorldY2 - fraction * h);
-    float newW = x2 - x1;
-    float newH = y2 - y1;
-    if (!(newW > 0 && newH > 0 && std::isfinite(newW) && std::isfinite(newH))) return;
-    WorldX1 = x1;
-    WorldY1 = y1;
-    WorldX2 = x2;
-    WorldY2 = y2;
-}
-
-void HomePreset(const std::string& scene) {
-    if (frame_scenes::IsSwiftTuttle(scene))
+void HomePreset(SceneFamily family) {
+    if (family == SceneFamily::SwiftTuttle)
         SetWindow(-9E8f, -1.94E9f, 9E9f, 3.64E9f);
-    else if (scene == "Encke" && ViewName == "Trio")
+    else if (family == SceneFamily::Encke && ViewName == "Trio")
         SetWindow(-7E8f, -3.374E8f, 8.54E8f, 5.374E8f);
-    else if (scene == "Encke")
+    else if (family == SceneFamily::Encke)
         SetWindow(-4.05E8f, -3.645E8f, 8.91E8f, 3.645E8f);
-    else if (IsJupiterGroup(scene))
+    else if (family == SceneFamily::Jupiter)
         SetWindow(-4.8E9f, -2.7E9f, 4.8E9f, 2.7E9f);
     else
         SetWindow(1440, -4500, 28800, 10890);
 }
 
-void EndView(const std::string& scene) {
+void EndView(SceneFamily family) {
     SetWindow(-43740, -132000, 445477, 143198);
-    if (frame_scenes::IsSwiftTuttle(scene) || scene == "Encke") {
+    if (IsSolarFamily(family)) {
         if (CloseUpView == "No") {
             CloseUpView = "Yes";
-            // Centred where the current view draws the nucleus.
-            const double nx = ParticleX(150, 150);
-            const double ny = ParticleY(150, 150);
-            const double nz = ParticleZ(150, 150);
-            bool centred = true;
-            double cx = 0, cy = 0;
-            if (ViewName == "Top" && AutoRotate == "Off") {
-                cx = nx;
-                cy = ny;
-            } else if (ViewName == "Top") {
-                float degrees = static_cast<float>(RotationAngle);
-                double b = DegreesToRadians(degrees);
-                cx = nx;
-                cy = ny * Sine(b) + nz * Cosine(b);
-            } else if (ViewName == "Front") {
-                cx = nx;
-                cy = nz;
-            } else if (ViewName == "Bottom") {
-                cx = nx;
-                cy = -ny;
-            } else if (ViewName == "Back") {
-                cx = nx;
-                cy = -nz;
-            } else if (ViewName == "LeftSide") {
-                cx = nz;
-                cy = ny;
-            } else if (ViewName == "RightSide") {
-                cx = -nz;
-                cy = ny;
-            } else {
-                centred = false;
-            }
-            if (centred) SetWindow(cx - 9.9E8, cy - 5.57E8, cx + 9.9E8, cy + 5.57E8);
+            // Centred where the current view draws the nucleus; "Trio" is not centred.
+            const ViewProjection view = ViewFromState(TurnRule::AnyButOff, UnknownView::Nothing);
+            double h[3], v[3];
+            if (view.kind != ViewKind::Trio &&
+                ProjectPoint(view, ParticleX(kNucleusSlot, kNucleusSlot), ParticleY(kNucleusSlot, kNucleusSlot), ParticleZ(kNucleusSlot, kNucleusSlot), h, v) == 1)
+                SetWindow(h[0] - 9.9E8, v[0] - 5.57E8, h[0] + 9.9E8, v[0] + 5.57E8);
         } else {
             SetWindow(-9.9E8, -5.57E8, 9.9E8, 5.57E8);
             CloseUpView = "No";
         }
-    } else if (IsJupiterGroup(scene)) {
+    } else if (family == SceneFamily::Jupiter) {
         SetWindow(-9.6E8, -5.4E8, 9.6E8, 5.4E8);
     }
 }
 
-void WindowKey(float code, const std::string& scene) {
+void WindowKey(float code, SceneFamily family) {
     const float w = WorldX2 - WorldX1;
     const float h = WorldY2 - WorldY1;
     AutoZoom = 0;
     KeyBuffer = "";
     if (code == 71) {
-        HomePreset(scene);
+        HomePreset(family);
     } else if (code == 72) {
-        WorldY2 = static_cast<float>(WorldY2 - 0.05 * h);
-        WorldY1 = static_cast<float>(WorldY1 - 0.05 * h);
+        PanWorldWindow(0, 0.05, w, h);
     } else if (code == 73) {
-        ZoomWindow(0.25, w, h);
+        ZoomWorldWindow(0.25, w, h);
     } else if (code == 75) {
-        WorldX1 = static_cast<float>(WorldX1 + 0.05 * w);
-        WorldX2 = static_cast<float>(WorldX2 + 0.05 * w);
+        PanWorldWindow(-0.05, 0, w, h);
     } else if (code == 77) {
-        WorldX1 = static_cast<float>(WorldX1 - 0.05 * w);
-        WorldX2 = static_cast<float>(WorldX2 - 0.05 * w);
+        PanWorldWindow(0.05, 0, w, h);
     } else if (code == 79) {
-        EndView(scene);
+        EndView(family);
     } else if (code == 80) {
-        WorldY2 = static_cast<float>(WorldY2 + 0.05 * h);
-        WorldY1 = static_cast<float>(WorldY1 + 0.05 * h);
+        PanWorldWindow(0, -0.05, w, h);
     } else if (code == 81) {
-        ZoomWindow(-0.25, w, h);
+        ZoomWorldWindow(-0.25, w, h);
     }
     ClearViewport();
 }
@@ -271,15 +218,16 @@ void WindowKey(float code, const std::string& scene) {
 
 void ExtendedKeyHandler(float& ScanCode, std::string& Scene, std::string& Command) {
     const float code = ScanCode;
-    const bool swiftTuttle = frame_scenes::IsSwiftTuttle(Scene);
-    const bool encke = Scene == "Encke";
+    const SceneFamily family = RunningFamily();
+    const bool swiftTuttle = family == SceneFamily::SwiftTuttle;
+    const bool encke = family == SceneFamily::Encke;
 
     if (swiftTuttle || encke)
         SolarSystemFunctionKey(code, encke);
     else
         OtherFunctionKey(code);
 
-    if (const char* next = SceneOfKey(code, Scene)) {
+    if (const char* next = SceneOfKey(code)) {
         Scene = next;
         Command = "StartOver";
         return;
@@ -290,7 +238,7 @@ void ExtendedKeyHandler(float& ScanCode, std::string& Scene, std::string& Comman
         ShowPath = ShowPath == 0 ? 1 : 0;
         PathMode = PathMode == 0 ? 1 : 0;
     }
-    if (code >= 71 && code <= 81) WindowKey(code, Scene);
+    if (code >= 71 && code <= 81) WindowKey(code, family);
 
     SetWorldWindow(WorldX1, WorldY1, WorldX2, WorldY2);
     PresentFrame();

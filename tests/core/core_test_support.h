@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/core.h"
+#include "program/program.h"
 #include "platform/headless_host.h"
 #include "platform/platform.h"
 #include "support/test_support.h"

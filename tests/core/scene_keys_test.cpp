@@ -1,5 +1,6 @@
 #include <map>
 
+#include "core/scene_table.h"
 #include "core/state_dump.h"
 #include "core_test_support.h"
 
@@ -86,6 +87,7 @@ TEST_F(SceneKeys, EveryKeyCode) {
     for (const KeyCase& c : cases) {
         std::string before = c.sceneBefore.empty() ? "Encke" : c.sceneBefore;
         SceneName = before;
+        BeginSceneFamily();
         StepCount = c.stepCount;
         ImagePrefix = "D:/CometImages/Comets";
         ReverseTime = "Maybe";
@@ -167,6 +169,7 @@ TEST_F(CtrlP, FileNamesByScene) {
         std::filesystem::remove_all("Images");
         std::filesystem::create_directories("Images");
         SceneName = c.scene;
+        BeginSceneFamily();
         MenuShowing = c.menuShowing;
         StepCount = c.stepCount;
         Press();
@@ -179,6 +182,7 @@ TEST_F(CtrlP, FileNamesByScene) {
 
 TEST_F(CtrlP, NoticeColoursAndCapture) {
     SceneName = kF1;
+    BeginSceneFamily();
     StepCount = 7;
     // Something on the screen to be captured.
     SetColor(MakeColor(255, 255, 255), MakeColor(0, 0, 0));
@@ -210,6 +214,7 @@ TEST_F(CtrlP, NoticeColoursAndCapture) {
 
 TEST_F(CtrlP, RunningSeriesEndsWithoutAFile) {
     SceneName = kF1;
+    BeginSceneFamily();
     StepCount = 9;
     ImagesToSave = 50;
     long frames = host.framesPresented;
@@ -222,6 +227,7 @@ TEST_F(CtrlP, RunningSeriesEndsWithoutAFile) {
 
 TEST_F(CtrlP, FailedWriteGivesOneReportAndNoNotice) {
     SceneName = kF1;
+    BeginSceneFamily();
     StepCount = 3;
     ImagePrefix = "Missing/Shot";
     PresentFrame();

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/setup_test_support.h"
+#include "core/scene_table.h"
+#include "program/setup_test_support.h"
 #include "physics/physics.h"
 
 using namespace setup_test;
@@ -101,6 +102,7 @@ TEST(SolarSystemBodies, StartStatesOfEverySceneVariant) {
     for (const Variant& v : kVariants) {
         RestoreStartupState();
         SceneName = v.scene;
+        BeginSceneFamily();
         ReverseTime = v.reverseTime;
         InitSolarSystemBodies();
         for (int b = 0; b < 9; ++b) {
@@ -134,6 +136,7 @@ TEST(SolarSystemBodies, MassesGravityAndRadiiInEveryScene) {
     for (const char* scene : {kF1, "Encke", kJupiterYear, kEarthNotJupiter}) {
         RestoreStartupState();
         SceneName = scene;
+        BeginSceneFamily();
         GravConst = 1;  // set again by the bodies' set-up
         InitSolarSystemBodies();
         EXPECT_EQ(GravConst, TenPowerTimes(6.67408L, -11));
@@ -156,6 +159,7 @@ TEST(SolarSystemBodies, SwitchesOnAndScratchUntouched) {
     JupiterMoonAccel = 6;
     const uint32_t randomBefore = RandomState();
     SceneName = "Encke";
+    BeginSceneFamily();
     InitSolarSystemBodies();
     for (const char* g :
          {"GravityEarth", "GravityMars", "GravityJupiter", "GravitySaturn", "GravityUranusNeptune"})

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/core.h"
+#include "program/program.h"
 #include "core/core_test_support.h"
 #include "physics/physics.h"
 #include "physics/physics_test_support.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/scene_table.h"
 #include "physics/physics.h"
 #include "physics_test_support.h"
 
@@ -338,6 +339,7 @@ TEST_F(PlanetGravity, FamilyFollowsTheSceneName) {
     };
     for (const char* scene : {kF1, kF2, kF3, kF4, kF5, "Some other name"}) {
         SceneName = scene;
+        BeginSceneFamily();
         particle(100, 100);
         NucleusDistance = -1;
         Call(100, 100);
@@ -347,12 +349,15 @@ TEST_F(PlanetGravity, FamilyFollowsTheSceneName) {
                               kStImpact, kStOrbit}) {
         // The other families work on the bodies of their own scenes.
         SceneName = scene;
+        BeginSceneFamily();
         InitSolarSystemBodies();
         SceneName = kF1;
+        BeginSceneFamily();
         particle(100, 100);
         particle(100, 101);
         Call(100, 100);
         SceneName = scene;
+        BeginSceneFamily();
         NucleusDistance = -1;
         Call(100, 101);
         EXPECT_EQ(NucleusDistance, -1) << scene;
@@ -360,6 +365,7 @@ TEST_F(PlanetGravity, FamilyFollowsTheSceneName) {
         Call(100, 101);
         EXPECT_EQ(NucleusDistance, -1) << scene;
         SceneName = kF1;
+        BeginSceneFamily();
         particle(100, 101);
         Call(100, 101);
         EXPECT_GT(NucleusDistance, 0) << scene;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/core.h"
+#include "program/program.h"
 #include "physics/physics.h"
 #include "physics/physics_test_support.h"
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/core.h"
+#include "program/program.h"
 #include "core/shared_state.h"
 #include "platform/headless_host.h"
 #include "platform/platform.h"

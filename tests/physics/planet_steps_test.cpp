@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/core.h"
+#include "program/program.h"
 #include "physics/physics.h"
 #include "physics/physics_test_support.h"
 

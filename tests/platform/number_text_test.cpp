@@ -170,6 +170,30 @@ TEST(RandomGenerator, SeedingWith32SetsTheMiddleBitsAndKeepsTheLowByte) {
     SetRandomState(saved);
 }
 
+// Seeding draws nothing: 0 still gives the value drawn before it, not the seeded
+// state's, and the next draw starts from the seeded state.
+TEST(RandomGenerator, ZeroAfterSeedingGivesTheLastValueDrawn) {
+    const uint32_t saved = RandomState();
+    SetRandomState(327680);
+    SeedRandom(32);  // before any draw: still the first state's value
+    EXPECT_EQ(RandomNumber(0), 327680.0f / 16777216.0f);
+    EXPECT_EQ(RandomState(), 0x404000u);
+    SetRandomState(327680);
+    for (int i = 0; i < 3; ++i) RandomNumber();
+    const float last = 9722709.0f / 16777216.0f;
+    ASSERT_EQ(RandomNumber(0), last);
+    SeedRandom(32);
+    EXPECT_EQ(RandomState(), 0x404055u);
+    EXPECT_EQ(RandomNumber(0), last);
+    EXPECT_EQ(RandomNumber(0), last);  // and again: 0 never steps
+    EXPECT_EQ(RandomState(), 0x404055u);
+    SeedRandom(32);  // seeding twice changes nothing either
+    EXPECT_EQ(RandomNumber(0), last);
+    EXPECT_EQ(RandomNumber(), 1733060.0f / 16777216.0f);
+    EXPECT_EQ(RandomNumber(0), 1733060.0f / 16777216.0f);
+    SetRandomState(saved);
+}
+
 // ---------------------------------------------------------------- strings and maths
 
 TEST(ParseNumberTable, ReadsTheNumberAtTheStartOfTheText) {

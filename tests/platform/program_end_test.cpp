@@ -119,6 +119,24 @@ TEST_F(HeadlessTool, TraceStateAndBudget) {
     EXPECT_NE(state.find("\"SceneName\": \"Encke\""), std::string::npos);
 }
 
+TEST_F(HeadlessTool, ArraysGoIntoTheStateFileNestedBySecondIndex) {
+    // After start-up the zoom table holds the automatic zoom kinds: ZoomTable(e, k)
+    // with e varying fastest, so kind 1 is the second inner list.
+    const ToolRun run = Run("--state state.json --arrays ZoomTable,AngleHistogramCount --max-frames 1 esc x");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::string state = test_support::ReadFileBytes(dir_ / "state.json");
+    EXPECT_NE(state.find("\"ZoomTable\": [[0, 0, 0, 0, 0], [0, 19, 17, -21, -6], [0, -10, -8, 10, 4], "
+                         "[0, -15, -10, 15, 7], [0, 0, 0, 0, 0]]"),
+              std::string::npos)
+        << state;
+    const size_t hist = state.find("\"AngleHistogramCount\": [0, 0, ");
+    ASSERT_NE(hist, std::string::npos);
+    EXPECT_EQ(state.substr(state.size() - 4), "0]}\n");  // 101 bins, the last one closes the record
+    EXPECT_NE(state.find("\"SceneName\": \"Encke\""), std::string::npos);
+    EXPECT_EQ(Run("--state s.json --arrays SceneName esc x").status, 2);  // a scalar, not an array
+    EXPECT_EQ(Run("--arrays ZoomTable esc x").status, 2);                  // nowhere to write them
+}
+
 TEST_F(HeadlessTool, BadArgumentsAreRefusedAndHelpExplains) {
     EXPECT_EQ(Run("escape").status, 2);
     EXPECT_EQ(Run("--trace NoSuchName esc").status, 2);

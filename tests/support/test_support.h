@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
+#include "program/program.h"
 #include "platform/headless_host.h"
 #include "platform/platform.h"
 

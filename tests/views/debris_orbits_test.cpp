@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/core_test_support.h"
-#include "core/frame_test_support.h"
+#include "program/frame_test_support.h"
 #include "views/views.h"
 
 using namespace frame_test;

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/scene_table.h"
 #include "core/core_test_support.h"
-#include "core/frame_test_support.h"
+#include "program/frame_test_support.h"
 #include "views/views.h"
 
 using namespace frame_test;
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         SceneName = kF1;
+        BeginSceneFamily();
         test_support::SetWorldVariables(-3000, -10000, 35000, 11375);
         ImagePrefix = kEntryPrefix;
         ImagesToSave = 7;
@@ -131,6 +133,7 @@ TEST_F(DialogTest, ScriptedSequencesLeadToTheirExitsChoicesAndPrefixes) {
 TEST_F(DialogTest, SwiftTuttleScenesReturnAtOnce) {
     for (const char* scene : {kStImpact, kStOrbit}) {
         SceneName = scene;
+        BeginSceneFamily();
         EXPECT_TRUE(Dialog({}));  // no key is ever polled
         EXPECT_EQ(ImagesToSave, 7);
         EXPECT_EQ(SaveInterval, 5);

@@ -7,8 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "core/scene_table.h"
 #include "core/core_test_support.h"
-#include "core/frame_test_support.h"
+#include "program/frame_test_support.h"
 #include "views/views.h"
 
 using namespace frame_test;
@@ -97,6 +98,7 @@ TEST_F(PredictorTest, EachFamilyMarksItsNumberOfDots) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " x" + std::to_string(c.timeScale));
         SceneName = c.scene;
+        BeginSceneFamily();
         TimeScale = c.timeScale;
         ViewName = "Top";
         AutoRotate = "Off";
@@ -110,6 +112,7 @@ TEST_F(PredictorTest, EachFamilyMarksItsNumberOfDots) {
 // after limit - 1.
 TEST_F(PredictorTest, MarksFallAfterStepsKMinusOneToLimitMinusOne) {
     SceneName = kF1;
+    BeginSceneFamily();
     StartState(0.1, 500, 0, 1, 0, 0);
     const PixelSet dots = Dots(0, 0, 1776, 999, kGreen);
     EXPECT_TRUE(dots.count(PixelOf(9.1, 500)));
@@ -120,6 +123,7 @@ TEST_F(PredictorTest, MarksFallAfterStepsKMinusOneToLimitMinusOne) {
 
 TEST_F(PredictorTest, SolarDotsFollowTheView) {
     SceneName = kStOrbit;
+    BeginSceneFamily();
     const double x = 300, y = 200, z = -150;
     StartState(x, y, z, 0, 0, 0);  // standing still: every dot on one point
     RotationAngle = 30;
@@ -164,6 +168,7 @@ TEST_F(PredictorTest, EarthNotJupiterStepsTheJupiterEquationsInItsOwnUnits) {
     const PixelSet a = Dots(-wx / 2, -wy / 2, wx / 2, wy / 2, kWhite);
     EXPECT_EQ(SunMass, TenPowerTimes(1.9891L, 30));  // put back to the set-up's value
     SceneName = kJupiterYear;
+    BeginSceneFamily();
     const PixelSet b = Dots(-wx / 2, -wy / 2, wx / 2, wy / 2, kWhite);
     size_t shared = 0;
     for (const auto& p : a) shared += b.count(p);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "../physics/physics_test_support.h"
-#include "core/core.h"
+#include "program/program.h"
 
 namespace {
 

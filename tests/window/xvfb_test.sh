@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program in a real window on a virtual X display: the window's size,
 # place and title, help screen 1 pixel for pixel as the headless host renders it,
-# Esc to "Press any key to continue", and one more key ends the program; then the
-# image-saving dialog opened with P and clicked with the mouse, against the headless host.
+# Esc to "Press any key to continue", and one more key ends the program; the failure
+# box answered by keys and by the mouse; then the image-saving dialog opened with P
+# and clicked with the mouse, against the headless host.
 # Usage: xvfb_test.sh KELVARA KELVARA-HEADLESS
 set -euo pipefail
 kelvara="$(realpath "$1")"
@@ -71,6 +72,30 @@ same_as() {
   return 1
 }
 
+# The program ends by itself within ten seconds, with status 0, after $1.
+ends_after() {
+  for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$program_pid" 2>/dev/null; then fail "the program did not end after $1"; fi
+  status=0
+  wait "$program_pid" || status=$?
+  program_pid=""
+  [ "$status" = 0 ] || fail "the program ended with status $status after $1"
+}
+
+# The program started in folder $1 and taken from help screen 1 into F1's scene.
+start_in_scene() {
+  (cd "$1" && exec "$kelvara") >"$tmp/program.log" 2>&1 &
+  program_pid=$!
+  window="$(timeout 20 xdotool search --sync --name '^Kelvara\.$' | head -n 1)" || true
+  [ -n "$window" ] || fail "no window appeared for $2"
+  same_as "$tmp/ref/help.bmp" >/dev/null || fail "help screen 1 did not appear for $2"
+  xdotool windowfocus "$window" 2>/dev/null || true
+  xdotool key x
+  sleep 0.5
+  xdotool key F1
+  sleep 1
+}
+
 d="$(same_as "$tmp/ref/help.bmp")" || fail "help screen differs from the headless frame in $d pixels"
 echo "help screen 1 matches the headless frame"
 
@@ -81,12 +106,7 @@ d="$(same_as "$tmp/ref/end.bmp")" || fail "after Esc the window differs from the
 echo "Esc shows 'Press any key to continue' as the headless host does"
 
 xdotool key x
-for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$program_pid" 2>/dev/null; then fail "the program did not end after the key"; fi
-status=0
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" = 0 ] || fail "the program ended with status $status"
+ends_after "the key"
 echo "the program ended after one more key"
 
 # Closing the window (the window manager's close request) ends the program at once.
@@ -127,6 +147,51 @@ wait "$program_pid" || true
 program_pid=""
 echo "closing the window ended the program"
 
+# The failure box: Ctrl+P in a scene whose picture folder is missing fails with
+# "Path not found". The box shows over the picture and the error goes to standard
+# error; Enter, Y and a click on Yes go on, Esc ends the program, and so (in a
+# second run) does a click on No. The box is centred: Yes at (804-875, 528-551),
+# No at (900-971, 528-551) for its four lines.
+box_face_pixels() {
+  import -window root -crop 600x120+588+440 +repage "$tmp/box.png"
+  convert "$tmp/box.png" -format %c histogram:info:- | awk '/#D4D0C8/ {sub(":", "", $1); n = $1} END {print n + 0}'
+}
+box_shown() {
+  for _ in $(seq 50); do [ "$(box_face_pixels)" -gt 10000 ] && return 0; sleep 0.2; done
+  return 1
+}
+box_gone() {
+  for _ in $(seq 50); do [ "$(box_face_pixels)" -lt 100 ] && return 0; sleep 0.2; done
+  return 1
+}
+fail_once() {
+  xdotool key ctrl+p
+  box_shown || fail "Ctrl+P without its folder showed no failure box"
+}
+mkdir -p "$tmp/nofolder"
+start_in_scene "$tmp/nofolder" "the failure-box test"
+fail_once
+grep -q "kelvara: error 76 at SaveImageAsBmp: Path not found: " "$tmp/program.log" ||
+  fail "the failure was not written to standard error"
+xdotool key Return
+box_gone || fail "Enter did not close the failure box"
+fail_once
+xdotool key y
+box_gone || fail "Y did not close the failure box"
+fail_once
+xdotool mousemove 840 540 click 1
+box_gone || fail "a click on Yes did not close the failure box"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended after Yes"
+[ "$(grep -c "kelvara: error 76" "$tmp/program.log")" = 3 ] || fail "not every failure reached standard error"
+fail_once
+xdotool key Escape
+ends_after "Esc in the failure box"
+start_in_scene "$tmp/nofolder" "the failure-box test"
+fail_once
+xdotool mousemove 936 540 click 1
+ends_after "a click on No in the failure box"
+echo "the failure box shows, goes on after Enter, Y and Yes, and ends the program after Esc and No"
+
 # The image-saving dialog in a running scene: P opens it, and clicks on a count row,
 # an interval box and the Begin button answer as on the headless host. Only the
 # panel is compared: the scene behind it runs at the machine's own speed.
@@ -159,16 +224,7 @@ same_panel() {
   return 1
 }
 
-(cd "$tmp/work" && exec "$kelvara") >"$tmp/program.log" 2>&1 &
-program_pid=$!
-window="$(timeout 20 xdotool search --sync --name '^Kelvara\.$' | head -n 1)" || true
-[ -n "$window" ] || fail "no window appeared for the dialog test"
-same_as "$tmp/ref/help.bmp" >/dev/null || fail "help screen 1 did not appear for the dialog test"
-xdotool windowfocus "$window" 2>/dev/null || true
-xdotool key x
-sleep 0.5
-xdotool key F1
-sleep 1
+start_in_scene "$tmp/work" "the dialog test"
 xdotool key p
 d="$(same_panel "$tmp/ref/dialog-panel.png")" || fail "the dialog after P differs from the headless one in $d pixels"
 echo "P opens the image-saving dialog as on the headless host"
@@ -199,7 +255,4 @@ echo "the Begin button closes the dialog and saves one $size picture, as on the 
 xdotool key Escape
 sleep 0.5
 xdotool key x
-for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$program_pid" 2>/dev/null; then fail "the program did not end after Esc and a key"; fi
-wait "$program_pid" || true
-program_pid=""
+ends_after "Esc and a key"

@@ -1,0 +1,186 @@
+// Lines, boxes and filled boxes, solid or dashed, between world points.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "platform/platform.h"
+#include "platform/raster.h"
+
+using raster::g_screen;
+using raster::PixelAt;
+
+static inline bool PatternBit(uint16_t pattern, uint64_t step) {
+    return (pattern >> (15u - static_cast<unsigned>(step & 15u))) & 1u;
+}
+
+// The line between two integer pixels (viewport-relative): pixel k of its N + 1
+// steps along the major axis has the minor offset floor((2k·|dminor| + N) / 2N),
+// the exact line rounded. Only the steps inside the viewport are visited, found by
+// solving for k, so clipping never moves a pixel. I holds products of coordinates:
+// int64_t while every coordinate stays within 2^29, __int128 up to 2^60.
+template <typename I>
+static void ExactLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour, uint16_t pattern,
+                      unsigned phase) {
+    const raster::Screen& s = g_screen;
+    const int64_t dx = x1 - x0, dy = y1 - y0;
+    const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    const int64_t m0 = xMajor ? x0 : y0, n0 = xMajor ? y0 : x0;
+    const int64_t dm = xMajor ? dx : dy, dn = xMajor ? dy : dx;
+    const int64_t sm = dm >= 0 ? 1 : -1, sn = dn >= 0 ? 1 : -1;
+    const I N = dm >= 0 ? dm : -dm;
+    const I a = dn >= 0 ? dn : -dn;
+    const int64_t mMax = (xMajor ? s.vw : s.vh) - 1, nMax = (xMajor ? s.vh : s.vw) - 1;
+
+    if (N == 0) {
+        if (m0 >= 0 && m0 <= mMax && n0 >= 0 && n0 <= nMax && PatternBit(pattern, phase))
+            *PixelAt(static_cast<int>(xMajor ? m0 : n0), static_cast<int>(xMajor ? n0 : m0)) = colour;
+        return;
+    }
+    // Steps whose major coordinate is inside the viewport.
+    I klo = sm > 0 ? I(-m0) : I(m0 - mMax);
+    I khi = sm > 0 ? I(mMax - m0) : I(m0);
+    if (klo < 0) klo = 0;
+    if (khi > N) khi = N;
+    if (klo > khi) return;
+    // Steps whose minor offset o(k) lies in [olo, ohi]; o grows with k.
+    const I olo = sn > 0 ? I(-n0) : I(n0 - nMax);
+    const I ohi = sn > 0 ? I(nMax - n0) : I(n0);
+    if (ohi < 0) return;
+    if (a == 0) {
+        if (olo > 0) return;
+    } else {
+        if (olo > 0) {
+            const I need = 2 * N * olo - N;  // o(k) >= olo  <=>  2ka >= need
+            const I k = (need + 2 * a - 1) / (2 * a);
+            if (k > klo) klo = k;
+        }
+        const I k = (2 * N * ohi + N - 1) / (2 * a);  // o(k) <= ohi
+        if (k < khi) khi = k;
+    }
+    if (klo > khi) return;
+
+    const I twoN = 2 * N, twoA = 2 * a;
+    const I num = 2 * klo * a + N;
+    int64_t n = n0 + sn * static_cast<int64_t>(num / twoN);
+    I rem = num % twoN;
+    int64_t m = m0 + sm * static_cast<int64_t>(klo);
+    const int64_t count = static_cast<int64_t>(khi - klo) + 1;
+    uint64_t step = static_cast<uint64_t>(static_cast<uint64_t>(klo & 15) + phase);
+    const bool solid = pattern == 0xFFFF;
+    for (int64_t i = 0; i < count; ++i, ++step) {
+        if (solid || PatternBit(pattern, step)) {
+            if (xMajor)
+                *PixelAt(static_cast<int>(m), static_cast<int>(n)) = colour;
+            else
+                *PixelAt(static_cast<int>(n), static_cast<int>(m)) = colour;
+        }
+        m += sm;
+        rem += twoA;
+        if (rem >= twoN) {
+            rem -= twoN;
+            n += sn;
+        }
+    }
+}
+
+// A line between two rounded pixel positions (finite doubles, viewport-relative)
+// with the dash pattern starting at bit 15 - phase; returns the phase after it.
+static unsigned RasterLine(double x0, double y0, double x1, double y1, uint32_t colour, uint16_t pattern,
+                           unsigned phase) {
+    constexpr double kSmall = 536870912.0;           // 2^29
+    constexpr double kLarge = 1152921504606846976.0;  // 2^60
+    const double big = std::max(std::max(std::fabs(x0), std::fabs(y0)), std::max(std::fabs(x1), std::fabs(y1)));
+    const long double steps = std::max(std::fabs(static_cast<long double>(x1) - x0),
+                                       std::fabs(static_cast<long double>(y1) - y0));
+    const unsigned after = static_cast<unsigned>(phase + static_cast<unsigned>(std::fmod(steps + 1.0L, 16.0L))) & 15u;
+    if (big <= kSmall) {
+        ExactLine<int64_t>(static_cast<int64_t>(x0), static_cast<int64_t>(y0), static_cast<int64_t>(x1),
+                           static_cast<int64_t>(y1), colour, pattern, phase);
+        return after;
+    }
+    if (big <= kLarge) {
+        ExactLine<__int128>(static_cast<int64_t>(x0), static_cast<int64_t>(y0), static_cast<int64_t>(x1),
+                            static_cast<int64_t>(y1), colour, pattern, phase);
+        return after;
+    }
+    // Farther out, rounding would lose the line's place near the image: it is put in
+    // normal form instead, its distance from the origin taken from a 2x2 determinant
+    // rounded once (fused multiply-add), and only the part near the image is drawn.
+    const raster::Screen& s = g_screen;
+    const double boxX1 = -2, boxY1 = -2, boxX2 = s.vw + 1.0, boxY2 = s.vh + 1.0;
+    if (std::max(x0, x1) < boxX1 || std::min(x0, x1) > boxX2 || std::max(y0, y1) < boxY1 ||
+        std::min(y0, y1) > boxY2)
+        return after;
+    int e;
+    std::frexp(big, &e);
+    const double k = std::ldexp(1.0, -e);  // exact scaling: no product can overflow
+    const double ax = x0 * k, ay = y0 * k, bx = x1 * k, by = y1 * k;
+    const double dx = bx - ax, dy = by - ay, len = std::hypot(dx, dy);
+    if (!(len > 0)) return after;
+    const double ux = dx / len, uy = dy / len;
+    const double w = ay * bx;
+    const double det = std::fma(ax, by, -w) + std::fma(-ay, bx, w);  // ax·by − ay·bx
+    const double c = (-det / len) / k;  // the line is n·x = c with n = (−uy, ux)
+    if (!(std::fabs(c) <= boxX2 + boxY2)) return after;  // passes far from the image
+    const double footX = -uy * c, footY = ux * c;
+    double t0 = (ux * ax + uy * ay) / k, t1 = (ux * bx + uy * by) / k;  // the ends along u
+    const double tStart = t0;
+    auto slab = [&](double foot, double dir, double lo, double hi) {
+        if (dir == 0) return foot >= lo && foot <= hi;
+        double a = (lo - foot) / dir, b = (hi - foot) / dir;
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        return t0 <= t1;
+    };
+    if (!slab(footX, ux, boxX1, boxX2) || !slab(footY, uy, boxY1, boxY2)) return after;
+    const double cx0 = std::nearbyint(footX + t0 * ux), cy0 = std::nearbyint(footY + t0 * uy);
+    const double cx1 = std::nearbyint(footX + t1 * ux), cy1 = std::nearbyint(footY + t1 * uy);
+    const double skipped = (t0 - tStart) * std::max(std::fabs(ux), std::fabs(uy));
+    const double shift = std::isfinite(skipped) ? std::fmod(std::nearbyint(skipped), 16.0) : 0.0;
+    const unsigned start = (phase + static_cast<unsigned>(shift)) & 15u;
+    ExactLine<int64_t>(static_cast<int64_t>(cx0), static_cast<int64_t>(cy0), static_cast<int64_t>(cx1),
+                       static_cast<int64_t>(cy1), colour, pattern, start);
+    return after;
+}
+
+// The visible part of a filled rectangle of rounded pixel corners.
+static void FillPixelRect(double l, double t, double r, double b, uint32_t colour) {
+    const raster::Screen& s = g_screen;
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    if (r < 0 || b < 0 || l > s.vw - 1 || t > s.vh - 1) return;
+    const int x1 = static_cast<int>(std::max(l, 0.0)), x2 = static_cast<int>(std::min(r, s.vw - 1.0));
+    const int y1 = static_cast<int>(std::max(t, 0.0)), y2 = static_cast<int>(std::min(b, s.vh - 1.0));
+    for (int y = y1; y <= y2; ++y) raster::FillPixels(PixelAt(x1, y), static_cast<size_t>(x2 - x1 + 1), colour);
+}
+
+void DrawLine(double x1, double y1, double x2, double y2, uint32_t colour, LineKind kind, uint16_t pattern) {
+    if (!g_screen.image) return;
+    const double ax = std::nearbyint(raster::MapX(x1)), ay = std::nearbyint(raster::MapY(y1));
+    const double bx = std::nearbyint(raster::MapX(x2)), by = std::nearbyint(raster::MapY(y2));
+    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return;
+    switch (kind) {
+        case LineKind::Line:
+            RasterLine(ax, ay, bx, by, colour, pattern, 0);
+            break;
+        case LineKind::FilledBox:
+            FillPixelRect(ax, ay, bx, by, colour);
+            break;
+        case LineKind::Box: {
+            const double l = std::min(ax, bx), r = std::max(ax, bx), t = std::min(ay, by), b = std::max(ay, by);
+            if (l == r || t == b) {
+                RasterLine(l, t, r, b, colour, pattern, 0);
+                break;
+            }
+            // Clockwise from the top-left corner, each corner once, the dashes running on.
+            unsigned phase = RasterLine(l, t, r, t, colour, pattern, 0);
+            phase = RasterLine(r, t + 1, r, b, colour, pattern, phase);
+            phase = RasterLine(r - 1, b, l, b, colour, pattern, phase);
+            if (b - 1 >= t + 1) RasterLine(l, b - 1, l, t + 1, colour, pattern, phase);
+            break;
+        }
+    }
+}
