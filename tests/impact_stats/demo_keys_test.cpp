@@ -267,3 +267,19 @@ TEST_F(DemoKeys, FailedResultSaveIsReportedWithoutTheSuccessTone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PictureNames, FreeNameKeepsTheExtensionsCase) {
+    test_support::TempFolder folder;
+    EXPECT_EQ(FreeBmpName("Shot"), "Shot.bmp");
+    test_support::WriteFileBytes(folder.Path() / "Shot.bmp", "x");
+    test_support::WriteFileBytes(folder.Path() / "Pic.BMP", "x");
+    EXPECT_EQ(FreeBmpName("Shot"), "Shot-2.bmp");
+    EXPECT_EQ(FreeBmpName("Shot.bmp"), "Shot-2.bmp");
+    EXPECT_EQ(FreeBmpName("Pic.BMP"), "Pic-2.BMP");
+    test_support::WriteFileBytes(folder.Path() / "Shot-2.bmp", "x");
+    EXPECT_EQ(FreeBmpName("Shot"), "Shot-3.bmp");
+}
+
+}  // namespace
