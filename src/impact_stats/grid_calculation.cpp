@@ -67,16 +67,20 @@ struct Outcome {
 
 // One comet's flight. The sink hears of each contact step, the sinking step and
 // each path dot, in step order.
-template <class Sink>
-void Fly(Probe& p, const FlightParams& f, Sink& sink) {
+void Launch(Probe& p, const FlightParams& f) {
     p.step = 1;
     p.vx = f.vx;
     p.vy = f.vy;
     p.vz = f.vz;
     p.maxDepth = 0;
     p.touched = 0;
+}
+
+// One step of a flight that has not ended (step < maxSteps).
+template <class Sink>
+inline __attribute__((always_inline)) void Step(Probe& p, const FlightParams& f, Sink& sink) {
     const double r = f.cometRadius;
-    while (p.step < f.maxSteps) {
+    {
         const long double squares = static_cast<long double>(p.x) * p.x + static_cast<long double>(p.y) * p.y +
                                     static_cast<long double>(p.z) * p.z;
         p.dist = static_cast<float>(std::sqrt(static_cast<double>(squares)));
@@ -127,6 +131,27 @@ void Fly(Probe& p, const FlightParams& f, Sink& sink) {
         if (p.x < -120000 || p.x > 170000 || p.y < -140000 || p.y > 140000 || p.z < -140000 || p.z > 140000)
             p.step = f.maxSteps;
     }
+}
+
+template <class Sink>
+void Fly(Probe& p, const FlightParams& f, Sink& sink) {
+    Launch(p, f);
+    while (p.step < f.maxSteps) Step(p, f, sink);
+}
+
+// Two flights side by side: each step of one is independent of the other's, so
+// the processor overlaps their long chains of dependent divisions and roots. Each
+// flight does exactly what it does alone.
+template <class Sink>
+void FlyTwo(Probe& a, Sink& sinkA, Probe& b, Sink& sinkB, const FlightParams& f) {
+    Launch(a, f);
+    Launch(b, f);
+    while (a.step < f.maxSteps && b.step < f.maxSteps) {
+        Step(a, f, sinkA);
+        Step(b, f, sinkB);
+    }
+    while (a.step < f.maxSteps) Step(a, f, sinkA);
+    while (b.step < f.maxSteps) Step(b, f, sinkB);
 }
 
 // ---------------------------------------------------------------- applying the steps
@@ -237,7 +262,7 @@ public:
 private:
     void Work() {
         for (;;) {
-            size_t i;
+            size_t i, count;
             {
                 std::unique_lock<std::mutex> lock(mutex_);
                 if (!(stop_ || next_ >= cells_.size() || next_ < shown_ + window_)) {
@@ -247,18 +272,26 @@ private:
                     --idle_;
                 }
                 if (stop_ || next_ >= cells_.size()) return;
-                i = next_++;
+                i = next_;
+                count = next_ + 1 < cells_.size() ? 2 : 1;  // two comets at a time
+                next_ += count;
             }
-            Outcome& o = outcomes_[i];
-            o.probe.x = cells_[i].x;
-            o.probe.y = cells_[i].y;
-            o.probe.z = cells_[i].z;
-            RecordingSink sink{o.events};
-            Fly(o.probe, params_, sink);
+            for (size_t k = i; k < i + count; ++k) {
+                outcomes_[k].probe.x = cells_[k].x;
+                outcomes_[k].probe.y = cells_[k].y;
+                outcomes_[k].probe.z = cells_[k].z;
+            }
+            RecordingSink sink{outcomes_[i].events};
+            if (count == 2) {
+                RecordingSink second{outcomes_[i + 1].events};
+                FlyTwo(outcomes_[i].probe, sink, outcomes_[i + 1].probe, second, params_);
+            } else {
+                Fly(outcomes_[i].probe, params_, sink);
+            }
             bool wake;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
-                ready_[i] = 1;
+                for (size_t k = i; k < i + count; ++k) ready_[k] = 1;
                 wake = waiting_;
             }
             if (wake) done_.notify_one();

@@ -105,9 +105,10 @@ TEST_F(DemoKeys, RadiusCycleShowsTheDiameter) {
         EXPECT_EQ(Calc(Extended(64)), Next::Restart);
         EXPECT_EQ(UserCometRadius, r);
         EXPECT_EQ(CometRadius, r);
-        if (r == 160)
+        if (r == 160) {
             EXPECT_TRUE(TextAtPixel(host.lastFrame, 220, 25, " Comet Diameter   320     ", Rgb(255, 255, 255),
                                     Rgb(0, 0, 0), false));
+        }
     }
     // Values off the cycle start it again.
     UserCometRadius = 17;
