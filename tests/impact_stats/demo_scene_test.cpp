@@ -90,6 +90,25 @@ TEST_F(DemoScene, DefaultRunMatchesItsGoldenTraceOnOneThreadAndOnEight) {
     }
 }
 
+// Small fast comets (5 km at 80 km/s) often jump from outside the contact sphere to
+// below the surface in one step and draw their mark with the contact chord of an
+// earlier comet: the workers' records carry it on as the one-by-one run does.
+TEST_F(DemoScene, CarriedContactChordsAreTheSameOnOneThreadAndOnEight) {
+    std::string screen[2], state[2];
+    for (int k = 0; k < 2; ++k) {
+        SetImpactFlightThreads(k == 0 ? 1 : 8);
+        HeadlessHost run;
+        RunProgram(run, {"x", "ctrl+a", "9", "F6", "wait:4000"});
+        EXPECT_EQ(CometVX, -80);
+        EXPECT_EQ(CometRadius, 5);
+        screen[k] = FrameHash(run.lastFrame);
+        state[k] = StateHash();
+        EXPECT_GT(FieldRowsUsed, 0);
+    }
+    EXPECT_EQ(screen[1], screen[0]);
+    EXPECT_EQ(state[1], state[0]);
+}
+
 TEST_F(DemoScene, EnteredFromAnotherSceneAndLeftForTheMenu) {
     RunProgram(host, {"x", "F1", "wait:5", "ctrl+a", "wait:20", "ctrl+h"});
     EXPECT_EQ(SceneName, "Menu");
