@@ -27,8 +27,15 @@ const char* kHelp =
     "F1 ... F5, ctrl+q, ctrl+k ...; default F1 to F5 and the Swift-Tuttle, Encke and\nJupiter scenes), runs N frames (default 500)\n"
     "and prints one JSON line per scene:\n"
     "  {\"scene\", \"key\", \"frames\", \"fps\", \"ns_per_particle\", \"particles\"}\n"
-    "where particles is the mean number of live comet particles per frame. A last\n"
-    "line gives bandwidth_gbs, a single-core memory copy rate (bytes read + written).\n"
+    "where particles is the mean number of live comet particles per frame. Without\n"
+    "KEY arguments, four globe-scene rows follow (\"Carolina Bays\" at its defaults and\n"
+    "with 300 particle rows and fires on, \"Egypt\", \"Earth and Encke Nov\"), each\n"
+    "  {\"globe\", \"frames\", \"fps\", \"precompute_s\"}\n"
+    "over N frames after the pre-computation. The key ctrl+l (part of the default)\n"
+    "gives two rows of the single-impact study,\n"
+    "  {\"scene\", \"key\", \"start\", \"passes\", \"passes_per_second\"}\n"
+    "at its default start and at preset 3, over N passes each. A last line gives\n"
+    "bandwidth_gbs, a single-core memory copy rate (bytes read + written).\n"
     "\n"
     "The impact-probability demonstration (by default, or with --impact SPEEDS, a comma\n"
     "list of 30, 10 and 1) is timed from its calculation's first frame at that speed\n"
@@ -76,6 +83,82 @@ Result RunScene(const std::string& key, long frames) {
     result.seconds = std::chrono::duration<double>(last - start - countingBeforeLast).count();
     return result;
 }
+
+// A globe scene: the frames that follow its pre-computation while `counts` holds,
+// and the pre-computation's time (from the "Calculating" picture to the first frame).
+struct GlobeRow {
+    const char* label;
+    std::vector<std::string> script;
+    bool (*counts)();
+};
+
+struct GlobeResult {
+    long frames = 0;
+    double seconds = 0;
+    double precompute = 0;
+};
+
+GlobeResult RunGlobeScene(const GlobeRow& row, long frames) {
+    HeadlessHost host;
+    std::vector<std::string> script = row.script;
+    script.push_back("wait:" + std::to_string(frames + 3));
+    host.AddScript(script);
+    GlobeResult result;
+    long seen = 0;
+    Clock::time_point previous{}, start{}, last{};
+    host.onFrame = [&] {
+        if (!row.counts() || result.frames >= frames) return;
+        const Clock::time_point now = Clock::now();
+        ++seen;
+        // Presentations 1 and 2 are the cleared screen and the notice; the 3rd is
+        // the first frame, after the pre-computation.
+        if (seen == 3) {
+            result.precompute = std::chrono::duration<double>(now - previous).count();
+            start = now;
+        } else if (seen > 3) {
+            ++result.frames;
+            last = now;
+        }
+        previous = now;
+    };
+    RunHeadless(host);
+    result.seconds = std::chrono::duration<double>(last - start).count();
+    return result;
+}
+
+// The single-impact study presents one frame per pass: passes per second over
+// `passes` passes of a run begun with the script words after Ctrl+L ("3": preset 3).
+struct StudyResult {
+    long passes = 0;
+    double seconds = 0;
+};
+
+StudyResult RunStudy(const std::vector<std::string>& presetKeys, long passes) {
+    HeadlessHost host;
+    std::vector<std::string> script = {"space", "ctrl+l"};
+    script.insert(script.end(), presetKeys.begin(), presetKeys.end());
+    script.push_back("wait:" + std::to_string(passes + 2));
+    host.AddScript(script);
+    StudyResult result;
+    long counted = -1;  // the first frame after the preset key starts the clock
+    Clock::time_point start{}, last{};
+    host.onFrame = [&] {
+        if (SceneName != "Demo Shapes" || host.ScriptLeft() > 1 || counted >= passes) return;
+        const Clock::time_point now = Clock::now();
+        if (counted < 0) start = now;
+        last = now;
+        ++counted;
+    };
+    RunHeadless(host);
+    result.passes = counted;
+    result.seconds = std::chrono::duration<double>(last - start).count();
+    return result;
+}
+
+bool InCarolinaBays() { return SceneName == "Carolina Bays"; }
+bool InCarolinaBaysBusy() { return SceneName == "Carolina Bays" && ParticleRows == "300"; }
+bool InEgypt() { return SceneName == "Egypt"; }
+bool InEarthEnckeNov() { return SceneName == "Earth and Encke Nov"; }
 
 // Best of several copies of a buffer far larger than the caches.
 double CopyBandwidthGBs() {
@@ -201,9 +284,22 @@ int main(int argc, char** argv) {
     if (!speedsGiven && keys.empty()) speeds = {30, 10, 1};
     if (defaults)
         keys = {"F1",     "F2",     "F3",     "F4",     "F5",     "ctrl+q", "ctrl+w",
-                "ctrl+k", "ctrl+e", "ctrl+r", "ctrl+t", "ctrl+u", "ctrl+y"};
+                "ctrl+k", "ctrl+e", "ctrl+r", "ctrl+t", "ctrl+u", "ctrl+y", "ctrl+l"};
 
     for (const std::string& key : keys) {
+        if (key == "ctrl+l") {
+            for (const char* start : {"default", "3"}) {
+                const std::vector<std::string> preset =
+                    std::string(start) == "default" ? std::vector<std::string>{} : std::vector<std::string>{start};
+                const StudyResult r = RunStudy(preset, frames);
+                const double pps = r.seconds > 0 ? static_cast<double>(r.passes) / r.seconds : 0;
+                std::printf("{\"scene\": \"Demo Shapes\", \"key\": \"ctrl+l\", \"start\": %s, \"passes\": %ld, "
+                            "\"passes_per_second\": %.1f}\n",
+                            Quote(start).c_str(), r.passes, pps);
+                std::fflush(stdout);
+            }
+            continue;
+        }
         const Result r = RunScene(key, frames);
         const double fps = r.seconds > 0 ? static_cast<double>(r.frames) / r.seconds : 0;
         const double perParticle = r.particleFrames > 0 ? r.seconds * 1e9 / r.particleFrames : 0;
@@ -212,6 +308,25 @@ int main(int argc, char** argv) {
                     Quote(r.scene).c_str(), Quote(key).c_str(), r.frames, fps, perParticle,
                     r.frames > 0 ? r.particleFrames / static_cast<double>(r.frames) : 0.0);
         std::fflush(stdout);
+    }
+    if (argc == 1 || (argc == 3 && std::strcmp(argv[1], "--frames") == 0)) {
+        // The 300-row run turns the fires on right after its last restart; its
+        // pre-computation figure is that of the restart.
+        const GlobeRow rows[] = {
+            {"Carolina Bays", {"space", "ctrl+s"}, InCarolinaBays},
+            {"Carolina Bays, 300 rows, fires on",
+             {"space", "ctrl+s", "wait:1", "F11", "wait:1", "F11", "wait:1", "F11", "wait:1", "F9"},
+             InCarolinaBaysBusy},
+            {"Egypt", {"space", "ctrl+g"}, InEgypt},
+            {"Earth and Encke Nov", {"space", "ctrl+n"}, InEarthEnckeNov},
+        };
+        for (const GlobeRow& row : rows) {
+            const GlobeResult r = RunGlobeScene(row, frames);
+            const double fps = r.seconds > 0 ? static_cast<double>(r.frames) / r.seconds : 0;
+            std::printf("{\"globe\": %s, \"frames\": %ld, \"fps\": %.1f, \"precompute_s\": %.3f}\n",
+                        Quote(row.label).c_str(), r.frames, fps, r.precompute);
+            std::fflush(stdout);
+        }
     }
     for (int speed : speeds) {
         const ImpactResult r = RunImpactDemo(speed);

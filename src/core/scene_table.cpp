@@ -20,16 +20,18 @@ constexpr SceneRow kRows[] = {
     {"Impact Jupiter, near miss Earth, then impact Earth 8.1 years later", F::Jupiter, 20, false},
     {"Impact Earth not Jupiter", F::Jupiter, 21, false},
     {"Impact Jupiter then Earth 10.2 years later", F::Jupiter, 25, false},
-    {"Carolina Bays", F::Globe, 19, false},
-    {"Saginaw 1", F::Globe, 4, false},
-    {"Saginaw 2", F::Globe, 6, false},
-    {"Egypt", F::Globe, 7, false},
-    {"MARS", F::Globe, 13, false},
-    {"Earth and Encke Nov", F::Globe, 14, false},
-    {"Earth and Encke July", F::Globe, 0, false},
-    {"Earth and ST", F::Globe, 0, false},
-    {"Venus and Encke", F::Globe, 22, false},
-    {"Mercury and Encke", F::Globe, 2, false},
+    {"Carolina Bays", F::GlobeImpact, 19, false},
+    {"Saginaw 1", F::GlobeImpact, 4, false},
+    {"Saginaw 2", F::GlobeImpact, 6, false},
+    {"Egypt", F::GlobeImpact, 7, false},
+    {"MARS", F::GlobeImpact, 13, false},
+    {"Earth and Encke Nov", F::EnckeSky, 14, false},
+    {"Earth and Encke July", F::EnckeSky, 0, false},
+    {"Earth and ST", F::EnckeSky, 0, false},
+    {"Venus and Encke", F::EnckeSky, 22, false},
+    {"Mercury and Encke", F::EnckeSky, 2, false},
+    // No key starts it; the globe procedure still knows it.
+    {"Encke and Swift-Tuttle Origins", F::EnckeSky, 0, false},
     {"ChesapeakeBay", F::Chesapeake, 10, false},
     {"Demonstration of impact probabilities", F::ImpactStats, 1, false},
     {"Demo Shapes", F::SingleImpact, 12, false},
@@ -54,6 +56,6 @@ SceneFamily FamilyOfScene(const std::string& name) {
 void BeginSceneFamily() { scene_table_detail::running = FamilyOfScene(SceneName); }
 
 bool IsPresentationFamily(SceneFamily family) {
-    return family == SceneFamily::Globe || family == SceneFamily::Chesapeake || family == SceneFamily::ImpactStats ||
+    return IsGlobeFamily(family) || family == SceneFamily::Chesapeake || family == SceneFamily::ImpactStats ||
            family == SceneFamily::SingleImpact;
 }

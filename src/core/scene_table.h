@@ -12,7 +12,8 @@ enum class SceneFamily {
     SwiftTuttle,     // the two Swift-Tuttle scenes among the planets
     Encke,           // "Encke" among the planets
     Jupiter,         // the five scenes that pass Jupiter before the Earth
-    Globe,           // comets striking a rotating globe (and the Encke skies)
+    GlobeImpact,     // comets striking a rotating globe, throwing debris
+    EnckeSky,        // the globe under the sky of Encke's and other comets' paths
     Chesapeake,      // the Chesapeake Bay jetting scene
     ImpactStats,     // the impact-probability demonstration
     SingleImpact,    // the single-impact study
@@ -46,6 +47,10 @@ inline SceneFamily RunningFamily() { return scene_table_detail::running; }
 
 // The scenes that run a frame loop of their own, never moving StepCount.
 bool IsPresentationFamily(SceneFamily family);
+// The scenes of the globe procedure: its impacts and its skies.
+inline bool IsGlobeFamily(SceneFamily family) {
+    return family == SceneFamily::GlobeImpact || family == SceneFamily::EnckeSky;
+}
 // The solar-system scenes: the Swift-Tuttle scenes and "Encke".
 inline bool IsSolarFamily(SceneFamily family) {
     return family == SceneFamily::SwiftTuttle || family == SceneFamily::Encke;

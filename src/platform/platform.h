@@ -128,6 +128,8 @@ int16_t RoundToInt16(double value);
 int FirstCharCode(const std::string& text);
 int CharCodeAt(const std::string& text, int position);
 std::string TrimLeadingSpaces(const std::string& text);
+std::string TrimTrailingSpaces(const std::string& text);
+std::string TrimSpaces(const std::string& text);  // both ends
 // Up to length bytes from the 1-based position start (to the end without length).
 std::string Substring(const std::string& text, int start, int length);
 std::string Substring(const std::string& text, int start);

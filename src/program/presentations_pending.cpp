@@ -20,6 +20,4 @@ void PendingScene() {
 
 }  // namespace
 
-void GlobeImpactScene() { PendingScene(); }
 void ChesapeakeJettingScene() { PendingScene(); }
-void DemoShapesImpact() { PendingScene(); }

@@ -201,7 +201,11 @@ void ProcedureSceneParameters() {
         RegatherOn = "No";
         ImagePrefix = "D:/CometImages/";
         if (name == "MARS") ImagePrefix = "D:/CometImages/Mars";
-        if (name == "Egypt") ImagePrefix = "D:/CometImages/Egypt";
+        if (name == "Egypt") {
+            ImagePrefix = "D:/CometImages/Egypt";
+            // The globe scene keeps the planet still for its story.
+            EarthRotation = "No";
+        }
     } else if (name == "Saginaw 1" || name == "Saginaw 2" || name == "ChesapeakeBay") {
         CometVX = -40;
         AutoZoom = 0;

@@ -125,7 +125,7 @@ void SceneSetUpAndDispatch() {
             DemoShapesImpact();
         } else if (family == SceneFamily::ImpactStats) {
             ImpactProbabilityDemo();
-        } else if (family == SceneFamily::Globe) {
+        } else if (IsGlobeFamily(family)) {
             GlobeImpactScene();
         } else if (family == SceneFamily::Chesapeake) {
             ChesapeakeJettingScene();

@@ -22,8 +22,8 @@ TEST(SceneTable, NamesAndKeysAreUniqueAndEveryFamilyIsServed) {
         EXPECT_EQ(FindScene(row.name), &row);
         families.insert(row.family);
     }
-    EXPECT_EQ(SceneCount(), 26);
-    EXPECT_EQ(families.size(), 8u);
+    EXPECT_EQ(SceneCount(), 27);
+    EXPECT_EQ(families.size(), 9u);
     EXPECT_EQ(FindScene("Menu"), nullptr);
     EXPECT_EQ(FamilyOfScene("encke"), SceneFamily::None);  // names compare byte for byte
 }

@@ -1,0 +1,132 @@
+// The globe impact scenes: one procedure runs the eleven scenes of comets striking
+// (or passing) a rotating planet, with their pre-computed impacts, debris flight,
+// six projections of the globe, overlays and keys. The stages of a frame are
+// ordinary functions over one record of the scene's working variables, so that
+// tests can drive each of them alone.
+#pragma once
+
+#include <string>
+
+#include "core/shared_state.h"
+
+void GlobeImpactScene();
+
+// The scene procedure's own variables: fresh (numbers 0, strings empty) at every
+// call. The widths are part of the behaviour: a value stored in a 32-bit variable is
+// rounded there.
+struct GlobeWork {
+    float SceneTime = 0;
+    std::string ImpactStarted;
+    std::string GlobeView;
+    std::string AirDrag;
+    std::string GlobeKey;
+    std::string GlobeCommand;
+    float LastCometSlot = 0;
+    float GlobeI = 0;
+    float GlobeJ = 0;
+    float CentreDistance = 0;
+    float GravityAccel = 0;
+    float ParticleSpeed = 0;
+    float RotationTemp = 0;
+    float EruptionSiteX = 0, EruptionSiteY = 0, EruptionSiteZ = 0;
+    float SpeedFilterLow = 0, SpeedFilterHigh = 0;
+    float WindowWidth = 0, WindowHeight = 0;
+    float GlobeKeyScan = 0;
+    float GlobeRowCount = 0;
+    float CoastlinePenUp = 0;
+    // Pre-computation.
+    float PrecomputeSlot = 0;
+    float StepLimit = 0;
+    float PrecomputeStep = 0;
+    float PrecomputeX = 0, PrecomputeY = 0, PrecomputeZ = 0;
+    float PrecomputeVX = 0, PrecomputeVY = 0, PrecomputeVZ = 0;
+    float ContactDepth = 0;
+    float DeepestDepth = 0;
+    float FootprintRadius = 0;
+    float BandFirstRow = 0, BandLastRow = 0;
+    // Set by the frame head when it has just filled the screen with one colour:
+    // the globe stage may then lay down the disc it drew on that colour before.
+    bool ScreenJustCleared = false;
+    uint32_t ClearedColour = 0;
+};
+
+// ---------------------------------------------------------------- scene groups
+bool IsGlobeImpactScene(const std::string& name);  // the five that make debris
+bool IsEnckeSkyScene(const std::string& name);     // the six that draw the sky
+
+// ---------------------------------------------------------------- projection
+// The six views by GlobeView; -1 for a name that is none of them.
+enum GlobeViewIndex { kViewTop, kViewBottom, kViewBack, kViewFront, kViewLeftSide, kViewRightSide };
+int GlobeViewOf(const std::string& view);
+// World-window position (h, v) of the planet-centred point in view (0..5).
+inline void GlobeProject(int view, double x, double y, double z, double& h, double& v) {
+    switch (view) {
+        case kViewTop: h = x; v = y; break;
+        case kViewBottom: h = -x; v = y; break;
+        case kViewBack: h = y; v = z; break;
+        case kViewFront: h = -y; v = z; break;
+        case kViewLeftSide: h = x; v = z; break;
+        default: h = -x; v = z; break;
+    }
+}
+// Near-side tests: with the bound (comets, flying debris, fire streaks, landed
+// marks) and the coastline's (bound excluded for the four axis views, included for
+// the two side views).
+inline bool GlobeNearSideInclusive(int view, double x, double y, double z) {
+    switch (view) {
+        case kViewTop: return z >= 0;
+        case kViewBottom: return z <= 0;
+        case kViewBack: return x >= 0;
+        case kViewFront: return x <= 0;
+        case kViewLeftSide: return y <= 0;
+        default: return y >= 0;
+    }
+}
+inline bool GlobeNearSideCoastline(int view, double x, double y, double z) {
+    switch (view) {
+        case kViewTop: return z > 0;
+        case kViewBottom: return z < 0;
+        case kViewBack: return x > 0;
+        case kViewFront: return x < 0;
+        case kViewLeftSide: return y <= 0;
+        default: return y >= 0;
+    }
+}
+// Comets and flying debris: near side (bound included) or outside the disc. Writes
+// the drawn position; false for a hidden point or a view that is none of the six.
+bool GlobeVisibleComet(int view, double x, double y, double z, double& h, double& v);
+
+// ---------------------------------------------------------------- set-up
+void GlobeSceneSetUp(GlobeWork& w);
+void PrecomputePreparation(GlobeWork& w);
+void CometLoop(GlobeWork& w);                   // the scene's table, slot by slot
+void ApplyCometTable(GlobeWork& w, int pass);   // one pass of the table
+void PrecomputeSlotContacts(GlobeWork& w);      // the slot in w.PrecomputeSlot
+void SpawnDebrisAtComet(float& Slot, float& Distance, float& X, float& Y, float& Z);
+void EruptionSetUp(GlobeWork& w);
+void SpeedFilterSetUp(GlobeWork& w);
+void CoastlineOrientation(GlobeWork& w);
+
+// ---------------------------------------------------------------- stages of a frame
+void FrameHead(GlobeWork& w);
+void GlobeStage(GlobeWork& w);
+void CometStep(GlobeWork& w);
+void EnckeSkyStage(GlobeWork& w);
+void EruptionMarks(GlobeWork& w);
+void DebrisStep(GlobeWork& w);
+void CometDiscs(GlobeWork& w);
+void ParticleDrawing(GlobeWork& w);
+// The per-slot drawings the particle pass hands over: flying debris above the
+// surface, then every slot to the landed marks (the slot is GlobeI, GlobeJ).
+void FlyingDebrisMark(GlobeWork& w);
+void LandedDebrisMark(GlobeWork& w);
+void CraterTracks(GlobeWork& w);
+void GlobeOverlays(GlobeWork& w);
+
+// What the key stages leave for the scene procedure.
+enum class GlobeKeyOutcome { Resume, ResumeWithClear, AfterLoop, Leave };
+GlobeKeyOutcome KeysOfFrame(GlobeWork& w);
+GlobeKeyOutcome KeysAfterLoop(GlobeWork& w);
+
+// The air density (kg/m^3) at altitude h km, before the "MARS" scaling.
+float AirDensityAt(double altitude);

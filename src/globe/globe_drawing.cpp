@@ -1,0 +1,282 @@
+// The six projections of the globe scenes and what every frame draws of the globe
+// itself: the planet disc with its atmosphere, the coastline turning with the
+// planet, the "Egypt" eruption marks, the comet discs, and the particle pass that
+// hands each slot to the debris drawings.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "globe/globe.h"
+#include "platform/platform.h"
+
+int GlobeViewOf(const std::string& view) {
+    if (view == "Top") return kViewTop;
+    if (view == "Bottom") return kViewBottom;
+    if (view == "Back") return kViewBack;
+    if (view == "Front") return kViewFront;
+    if (view == "LeftSide") return kViewLeftSide;
+    if (view == "RightSide") return kViewRightSide;
+    return -1;
+}
+
+bool GlobeVisibleComet(int view, double x, double y, double z, double& h, double& v) {
+    if (view < 0) return false;
+    GlobeProject(view, x, y, z, h, v);
+    return GlobeNearSideInclusive(view, x, y, z) || std::sqrt(h * h + v * v) >= PlanetRadius;
+}
+
+namespace {
+
+// The disc's circles and, with the air drag on, the atmosphere's rings: one set
+// of growing radii about the centre.
+int DiscAndAtmosphere(const GlobeWork& w, double* radii, uint32_t* colours) {
+    const std::string& s = SceneName;
+    enum { kEarth, kMars, kMercury, kVenus } body = kEarth;
+    float first = 7, last = 6371;
+    if (s == "MARS") body = kMars, first = 6, last = 3396;
+    else if (s == "Mercury and Encke") body = kMercury, first = 6, last = 2440;
+    else if (s == "Venus and Encke") body = kVenus, first = 6, last = 6052;
+    int n = 0;
+    for (float r = first; r <= last; r = r + 10) {
+        const float b = static_cast<float>(255 - 100.0 * r / 6371);
+        const float g = static_cast<float>(165 - 160.0 * r / 6371);
+        const double bb = std::nearbyint(b / 1.5), gg = std::nearbyint(g / 1.5);
+        radii[n] = r;
+        if (body == kEarth) colours[n] = MakeColor(gg, gg, bb);
+        else if (body == kVenus) colours[n] = MakeColor(bb, bb, bb);
+        else colours[n] = MakeColor(bb, gg, gg);
+        ++n;
+    }
+    if (w.AirDrag == "Yes") {
+        if (body == kEarth) {
+            for (float r = 6371; r <= 6871; r = r + 10) {
+                const float c = static_cast<float>(120 - (100 - (6771 - static_cast<double>(r)) / 5));
+                radii[n] = r;
+                colours[n] = MakeColor(std::nearbyint(c), std::nearbyint(c), std::nearbyint(2.0 * c));
+                ++n;
+            }
+        } else if (body == kMars) {
+            for (float r = 3396; r <= 3896; r = r + 10) {
+                const float c = static_cast<float>(160 - (100 - (3396 - static_cast<double>(r)) / 5));
+                radii[n] = r;
+                colours[n] = MakeColor(std::nearbyint(2.0 * c), std::nearbyint(1.5 * c), std::nearbyint(c));
+                ++n;
+            }
+        }
+    }
+    return n;
+}
+
+void Coastline(GlobeWork& w) {
+    const int view = GlobeViewOf(w.GlobeView);
+    const bool turn = EarthRotation == "Yes" && w.ImpactStarted == "Yes";
+    const double a = EarthRotationStep;
+    const double ca = std::cos(a), sa = std::sin(a);
+    const uint32_t white = MakeColor(255, 255, 255);
+    for (w.GlobeI = 1; w.GlobeI <= 1100; w.GlobeI = w.GlobeI + 1) {
+        const int i = static_cast<int>(w.GlobeI);
+        double& x = OutlineX.Unchecked(i);
+        double& y = OutlineY.Unchecked(i);
+        const double z = OutlineZ.Unchecked(i);
+        w.CoastlinePenUp = 0;
+        if (view >= 0 && GlobeNearSideCoastline(view, x, y, z)) {
+            const double x2 = OutlineX.Unchecked(i + 1), y2 = OutlineY.Unchecked(i + 1);
+            if (x == 0 && y == 0) w.CoastlinePenUp = 1;
+            if (x2 == 0 && y2 == 0) w.CoastlinePenUp = 1;
+            if (w.CoastlinePenUp == 0) {
+                double h1, v1, h2, v2;
+                GlobeProject(view, x, y, z, h1, v1);
+                GlobeProject(view, x2, y2, OutlineZ.Unchecked(i + 1), h2, v2);
+                DrawLine(static_cast<float>(h1), static_cast<float>(v1), static_cast<float>(h2),
+                         static_cast<float>(v2), white);
+            }
+        }
+        if (turn) {
+            w.RotationTemp = static_cast<float>(x);
+            x = x * ca - y * sa;
+            y = y * ca + static_cast<double>(w.RotationTemp) * sa;
+        }
+    }
+}
+
+// The disc and its atmosphere change only with the view: drawn on a freshly
+// cleared screen, they leave the same pixels as the last time they were drawn on
+// the same colour in the same window, so those pixels are kept and laid down again.
+class DiscPixels {
+public:
+    // Draws the circles, or lays down the pixels they left last time.
+    void Draw(const GlobeWork& w, const double* radii, const uint32_t* colours, int n) {
+        const bool fresh = w.ScreenJustCleared;
+        Key key = CurrentKey(w, radii, colours, n);
+        if (fresh && valid_ && key == key_) {
+            CopyBox(false);
+            return;
+        }
+        DrawConcentricCircles(0, 0, radii, colours, n);
+        valid_ = false;
+        if (!fresh || n == 0) return;
+        key_ = std::move(key);
+        if (!FindBox(radii[n - 1])) return;
+        CopyBox(true);
+        valid_ = true;
+    }
+
+private:
+    struct Key {
+        int32_t image = 0;
+        int width = 0, height = 0;
+        ViewState view{};
+        uint32_t background = 0;
+        std::vector<double> radii;
+        std::vector<uint32_t> colours;
+        bool operator==(const Key& o) const {
+            return image == o.image && width == o.width && height == o.height && view.vx1 == o.view.vx1 &&
+                   view.vy1 == o.view.vy1 && view.vx2 == o.view.vx2 && view.vy2 == o.view.vy2 &&
+                   view.hasWorld == o.view.hasWorld && view.wx1 == o.view.wx1 && view.wy1 == o.view.wy1 &&
+                   view.wx2 == o.view.wx2 && view.wy2 == o.view.wy2 && view.yUp == o.view.yUp &&
+                   background == o.background && radii == o.radii && colours == o.colours;
+        }
+    };
+
+    static Key CurrentKey(const GlobeWork& w, const double* radii, const uint32_t* colours, int n) {
+        Key k;
+        k.image = ScreenImage();
+        k.width = ImageWidth(k.image);
+        k.height = ImageHeight(k.image);
+        k.view = CurrentView();
+        k.background = w.ClearedColour;
+        k.radii.assign(radii, radii + n);
+        k.colours.assign(colours, colours + n);
+        return k;
+    }
+
+    // The screen rectangle that the outermost circle can reach, two pixels spare.
+    bool FindBox(double radius) {
+        double cx, cy, ex, ey;
+        if (!WorldToPixel(0, 0, cx, cy) || !WorldToPixel(radius, 0, ex, ey)) return false;
+        const double reach = std::fabs(ex - cx) + 2;
+        const ViewState& v = key_.view;
+        const double x1 = std::max(cx - reach, 0.0), x2 = std::min(cx + reach, static_cast<double>(v.vx2 - v.vx1));
+        const double y1 = std::max(cy - reach, 0.0), y2 = std::min(cy + reach, static_cast<double>(v.vy2 - v.vy1));
+        if (!(x1 <= x2 && y1 <= y2)) return false;
+        x1_ = v.vx1 + static_cast<int>(x1);
+        x2_ = v.vx1 + static_cast<int>(x2);
+        y1_ = v.vy1 + static_cast<int>(y1);
+        y2_ = v.vy1 + static_cast<int>(y2);
+        return true;
+    }
+
+    void CopyBox(bool save) {
+        uint32_t* screen = ImagePixels(key_.image);
+        const size_t width = static_cast<size_t>(x2_ - x1_ + 1);
+        if (save) pixels_.resize(width * static_cast<size_t>(y2_ - y1_ + 1));
+        uint32_t* kept = pixels_.data();
+        for (int y = y1_; y <= y2_; ++y, kept += width) {
+            uint32_t* row = screen + static_cast<size_t>(y) * key_.width + x1_;
+            if (save) std::copy(row, row + width, kept);
+            else std::copy(kept, kept + width, row);
+        }
+    }
+
+    bool valid_ = false;
+    Key key_;
+    int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    std::vector<uint32_t> pixels_;
+};
+
+}  // namespace
+
+void GlobeStage(GlobeWork& w) {
+    if (SceneName == "Mercury and Encke" || SceneName == "Venus and Encke") EarthRotation = "No";
+    static double radii[800];
+    static uint32_t colours[800];
+    static DiscPixels disc;
+    const int n = DiscAndAtmosphere(w, radii, colours);
+    disc.Draw(w, radii, colours, n);
+    w.ScreenJustCleared = false;
+    if (SceneName != "Venus and Encke" && SceneName != "Mercury and Encke") Coastline(w);
+    // Five numbers drawn and not used: the spray and the fire streaks take the
+    // ones after them.
+    RandomNumber(30);
+    RandomNumber(31);
+    RandomNumber(32);
+    RandomNumber(34);
+    RandomNumber(35);
+}
+
+void EruptionMarks(GlobeWork& w) {
+    if (SceneName != "Egypt" || w.GlobeView != "Front" || !(w.SceneTime > 40)) return;
+    const float t = w.SceneTime;
+    constexpr double cx = -466, cy = 3917;
+    DrawCircle(cx, cy, 10, MakeColor(255, 255, 0));
+    DrawCircle(cx, cy, 20, MakeColor(255, 0, 0));
+
+    if (t < 170) {
+        const float first = static_cast<float>(2 * (t - 10 * std::floor(t / 10.0)));
+        for (float r = first; r <= t; r = r + 20) {
+            const double grey = 255 - static_cast<double>(r);
+            const double red = t < 80 ? grey : 355 - static_cast<double>(r);
+            DrawCircle(cx, cy, r, MakeColor(std::nearbyint(red), std::nearbyint(grey), std::nearbyint(grey)));
+        }
+    }
+
+    double sprayRed = 100;
+    uint32_t spray = MakeColor(100, 100, 100);
+    if (t >= 120) {
+        sprayRed = 255;
+        spray = MakeColor(255, 200, 0);
+    } else if (t >= 80) {
+        sprayRed = std::nearbyint(255.0 * t / 200);
+        spray = MakeColor(sprayRed, 100, 100);
+    }
+    if (t < 140) {
+        const uint32_t second = MakeColor(sprayRed, 0, 0);
+        for (int n = 0; n < 30; ++n) {
+            const float r1 = RandomNumber(), r2 = RandomNumber(), r3 = RandomNumber(), r4 = RandomNumber();
+            DrawLine(cx, cy, cx + r4 * (r3 - 0.5) * 200, cy + (r1 - 0.5) * 200 * r2, spray);
+            if (t > 100) {
+                const float q1 = RandomNumber(), q2 = RandomNumber(), q3 = RandomNumber(), q4 = RandomNumber();
+                DrawLine(cx, cy, cx + q4 * (q3 - 0.5) * 200, cy + (q1 - 0.5) * 200 * q2, second);
+            }
+        }
+    }
+}
+
+void CometDiscs(GlobeWork& w) {
+    const int view = GlobeViewOf(w.GlobeView);
+    for (w.GlobeI = 0; w.GlobeI <= w.LastCometSlot; w.GlobeI = w.GlobeI + 1) {
+        const float c = w.GlobeI;
+        double h, v;
+        if (GlobeVisibleComet(view, CometSlotX(c), CometSlotY(c), CometSlotZ(c), h, v)) {
+            const float radius = 2 * CometSlotSize(c);
+            DrawCircle(h, v, radius, static_cast<uint32_t>(CometSlotColour(c)));
+        }
+    }
+}
+
+void ParticleDrawing(GlobeWork& w) {
+    if (w.ImpactStarted != "Yes" || SceneName == "Encke and Swift-Tuttle Origins") return;
+    w.GlobeRowCount = 150;
+    if (ParticleRows == "200") w.GlobeRowCount = 200;
+    else if (ParticleRows == "250") w.GlobeRowCount = 250;
+    else if (ParticleRows == "300") w.GlobeRowCount = 300;
+    if (SceneName == "Egypt") w.GlobeRowCount = 175;
+    if (SceneName == "Egypt" && w.SceneTime > 40) w.GlobeRowCount = 225;
+
+    const float surface = static_cast<float>(PlanetRadius);
+    for (w.GlobeI = 1; w.GlobeI <= w.GlobeRowCount; w.GlobeI = w.GlobeI + 1) {
+        const int i = static_cast<int>(w.GlobeI);
+        for (w.GlobeJ = 1; w.GlobeJ <= 300; w.GlobeJ = w.GlobeJ + 1) {
+            const int j = static_cast<int>(w.GlobeJ);
+            if (static_cast<float>(ParticleState.Unchecked(i, j)) == 1.2f) {
+                const double x = ParticleX.Unchecked(i, j), y = ParticleY.Unchecked(i, j),
+                             z = ParticleZ.Unchecked(i, j);
+                w.CentreDistance = static_cast<float>(std::sqrt(x * x + y * y + z * z));
+                if (w.CentreDistance > surface) FlyingDebrisMark(w);
+            }
+            LandedDebrisMark(w);
+        }
+    }
+}

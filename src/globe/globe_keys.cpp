@@ -1,0 +1,222 @@
+// The keys of a globe scene: those handled right after the frame that read them
+// (scene keys, pause, projection and colour cycles) and those handled once they
+// have ended the frame loop (scene keys again, digits, function, pan and zoom keys).
+#include <cmath>
+#include <string>
+
+#include "core/core.h"
+#include "globe/globe.h"
+#include "platform/platform.h"
+
+namespace {
+
+const char* const kViewCycle[6] = {"Top", "Bottom", "Back", "RightSide", "Front", "LeftSide"};
+
+void StepView(GlobeWork& w, int direction) {
+    for (int k = 0; k < 6; ++k) {
+        if (w.GlobeView == kViewCycle[k]) {
+            w.GlobeView = kViewCycle[(k + direction + 6) % 6];
+            return;
+        }
+    }
+}
+
+void Toggle(std::string& flag) { flag = flag == "Yes" ? "No" : "Yes"; }
+
+void SetWindow(double x1, double y1, double x2, double y2) {
+    WorldX1 = static_cast<float>(x1);
+    WorldY1 = static_cast<float>(y1);
+    WorldX2 = static_cast<float>(x2);
+    WorldY2 = static_cast<float>(y2);
+}
+
+void StartWindow() { SetWindow(-14850, -8355, 14850, 8355); }
+
+// PgUp and PgDn: each edge moved by a quarter of the size, unless the window
+// that results would not be a usable 32-bit window.
+void Zoom(double quarter, const GlobeWork& w) {
+    const float x1 = static_cast<float>(WorldX1 + quarter * w.WindowWidth);
+    const float y1 = static_cast<float>(WorldY1 + quarter * w.WindowHeight);
+    const float x2 = static_cast<float>(WorldX2 - quarter * w.WindowWidth);
+    const float y2 = static_cast<float>(WorldY2 - quarter * w.WindowHeight);
+    const float width = x2 - x1, height = y2 - y1;
+    if (!(width > 0 && height > 0 && std::isfinite(width) && std::isfinite(height))) return;
+    WorldX1 = x1;
+    WorldY1 = y1;
+    WorldX2 = x2;
+    WorldY2 = y2;
+}
+
+void EndKey() {
+    if (IsEnckeSkyScene(SceneName)) {
+        const std::string before = CloseUpView;
+        if (before == "WholePlanet") {
+            CloseUpView = "OneBackFrom Planet";
+            SetWindow(-112767, -63445, 112767, 63445);
+        } else if (before == "OneBackFrom Planet") {
+            CloseUpView = "EarthVenusMercuryOrbits";
+            SetWindow(-1.107E8, -1.335E8, 3.6384E8, 1.335E8);
+        } else if (before == "EarthVenusMercuryOrbits") {
+            CloseUpView = "SaturnJupiter";
+            SetWindow(-2.5761E9, -1.52065E9, 2.82521E9, 1.52065E9);
+        } else if (before == "SaturnJupiter") {
+            CloseUpView = "AllPlanetOrbits";
+            SetWindow(-1.0136E10, -5.775E9, 1.03891E10, 5.775E9);
+        } else if (before == "AllPlanetOrbits") {
+            CloseUpView = "WholePlanet";
+            StartWindow();
+        } else {
+            CloseUpView = "WholePlanet";
+            SetWindow(-112767, -63445, 112767, 63445);
+        }
+        return;
+    }
+    if (CloseUpView != "Yes") {
+        if (SceneName == "Egypt") SetWindow(-4173, 1534, 4173, 6237);
+        else if (SceneName == "MARS") SetWindow(-2086, -474, 2086, 1877);
+        else SetWindow(-1855, 2841, 1855, 4931);
+        CloseUpView = "Yes";
+    } else {
+        StartWindow();
+        CloseUpView = "No";
+    }
+}
+
+bool SceneKeyLeaves(GlobeWork& w) {
+    SelectSceneByKey(w.GlobeKey, w.GlobeCommand);
+    if (w.GlobeCommand == "StartOver" || w.GlobeCommand == "StartOverMenu") {
+        KeyBuffer = w.GlobeKey;
+        return true;
+    }
+    return false;
+}
+
+GlobeKeyOutcome ExtendedKey(GlobeWork& w) {
+    w.GlobeKeyScan = static_cast<unsigned char>(w.GlobeKey[1]);
+    w.WindowWidth = WorldX2 - WorldX1;
+    w.WindowHeight = WorldY2 - WorldY1;
+    switch (static_cast<int>(w.GlobeKeyScan)) {
+        case 64:  // F6
+            if (LabelMode == "Both") LabelMode = "Words";
+            else if (LabelMode == "Words") LabelMode = "Craters";
+            else if (LabelMode == "Craters") LabelMode = "No";
+            else if (LabelMode == "No") LabelMode = "Both";
+            return GlobeKeyOutcome::Resume;
+        case 65:  // F7
+            Toggle(w.AirDrag);
+            return GlobeKeyOutcome::Resume;
+        case 66:  // F8
+            Toggle(EarthRotation);
+            if (SceneName == "Egypt") EarthRotation = "No";
+            return GlobeKeyOutcome::Resume;
+        case 67:  // F9
+            Toggle(DisplayFires);
+            return GlobeKeyOutcome::Resume;
+        case 68:  // F10
+            Toggle(SpeedColours);
+            return GlobeKeyOutcome::Resume;
+        case 133:  // F11
+            if (SceneName == "Egypt") {
+                ParticleRows = "No";
+                PlayShortTone();
+                return GlobeKeyOutcome::Resume;
+            }
+            if (ParticleRows == "" || ParticleRows == "No") ParticleRows = "200";
+            else if (ParticleRows == "200") ParticleRows = "250";
+            else if (ParticleRows == "250") ParticleRows = "300";
+            else ParticleRows = "No";
+            if (ParticleRows == "No") return GlobeKeyOutcome::Resume;
+            StartWindow();
+            CloseUpView = "No";
+            return GlobeKeyOutcome::Leave;
+        case 134:  // F12
+            Toggle(KeepTrails);
+            return GlobeKeyOutcome::ResumeWithClear;
+        case 71:  // Home
+            SetWindow(-133250, -71940, 133250, 71940);
+            return GlobeKeyOutcome::ResumeWithClear;
+        case 72:  // Up
+            WorldY1 = static_cast<float>(WorldY1 - 0.1 * w.WindowHeight);
+            WorldY2 = static_cast<float>(WorldY2 - 0.1 * w.WindowHeight);
+            return GlobeKeyOutcome::ResumeWithClear;
+        case 80:  // Down
+            WorldY1 = static_cast<float>(WorldY1 + 0.1 * w.WindowHeight);
+            WorldY2 = static_cast<float>(WorldY2 + 0.1 * w.WindowHeight);
+            return GlobeKeyOutcome::ResumeWithClear;
+        case 75:  // Left
+            WorldX1 = static_cast<float>(WorldX1 + 0.1 * w.WindowWidth);
+            WorldX2 = static_cast<float>(WorldX2 + 0.1 * w.WindowWidth);
+            return GlobeKeyOutcome::ResumeWithClear;
+        case 77:  // Right
+            WorldX1 = static_cast<float>(WorldX1 - 0.1 * w.WindowWidth);
+            WorldX2 = static_cast<float>(WorldX2 - 0.1 * w.WindowWidth);
+            return GlobeKeyOutcome::ResumeWithClear;
+        case 73:  // PgUp
+            Zoom(0.25, w);
+            return GlobeKeyOutcome::ResumeWithClear;
+        case 81:  // PgDn
+            Zoom(-0.25, w);
+            return GlobeKeyOutcome::ResumeWithClear;
+        case 79:  // End
+            EndKey();
+            return GlobeKeyOutcome::ResumeWithClear;
+        default:
+            return GlobeKeyOutcome::ResumeWithClear;
+    }
+}
+
+}  // namespace
+
+GlobeKeyOutcome KeysOfFrame(GlobeWork& w) {
+    if (FirstCharCode(w.GlobeKey) != 16 && SceneKeyLeaves(w)) return GlobeKeyOutcome::Leave;
+    if (w.GlobeKey.size() != 1) return GlobeKeyOutcome::AfterLoop;
+    switch (static_cast<unsigned char>(w.GlobeKey[0])) {
+        case 32:  // Space: nothing moves until the next key, which the keys after the loop handle
+            w.GlobeKey = "";
+            while (w.GlobeKey.empty()) w.GlobeKey = PollKey();
+            return GlobeKeyOutcome::AfterLoop;
+        case 24:  // Ctrl+X
+            StepView(w, 1);
+            return GlobeKeyOutcome::ResumeWithClear;
+        case 26:  // Ctrl+Z
+            StepView(w, -1);
+            return GlobeKeyOutcome::ResumeWithClear;
+        case 96:  // backquote
+            if (ColourOverride == "No") {
+                ColourOverride = "White";
+                OverrideColour = static_cast<int32_t>(MakeColor(255, 255, 255));
+            } else if (ColourOverride == "White") {
+                ColourOverride = "Yellow";
+                OverrideColour = static_cast<int32_t>(MakeColor(255, 255, 0));
+            } else if (ColourOverride == "Yellow") {
+                ColourOverride = "Green";
+                OverrideColour = static_cast<int32_t>(MakeColor(0, 255, 0));
+            } else if (ColourOverride == "Green") {
+                ColourOverride = "No";
+            }
+            return GlobeKeyOutcome::AfterLoop;
+        default:
+            return GlobeKeyOutcome::AfterLoop;
+    }
+}
+
+GlobeKeyOutcome KeysAfterLoop(GlobeWork& w) {
+    if (SceneKeyLeaves(w)) return GlobeKeyOutcome::Leave;
+    if (w.GlobeKey.size() == 1) {
+        const int code = static_cast<unsigned char>(w.GlobeKey[0]);
+        if (code == 16) return GlobeKeyOutcome::Resume;
+        if (code >= 48 && code <= 57) {
+            SpeedFilter = static_cast<int16_t>(code - 48);
+            if (w.SceneTime > 3000) {
+                SpeedFilter = 0;
+                return GlobeKeyOutcome::ResumeWithClear;
+            }
+            StartWindow();
+            CloseUpView = "No";
+            return GlobeKeyOutcome::Leave;
+        }
+        return GlobeKeyOutcome::ResumeWithClear;
+    }
+    if (w.GlobeKey.size() >= 2) return ExtendedKey(w);
+    return GlobeKeyOutcome::ResumeWithClear;
+}

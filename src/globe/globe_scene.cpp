@@ -1,0 +1,247 @@
+// The globe scene procedure: its set-up, the frame loop with its stages in order,
+// resuming, and the ways out.
+#include <cmath>
+#include <string>
+
+#include "core/core.h"
+#include "core/scene_table.h"
+#include "globe/globe.h"
+#include "physics/physics.h"
+#include "platform/platform.h"
+
+bool IsGlobeImpactScene(const std::string& name) { return FamilyOfScene(name) == SceneFamily::GlobeImpact; }
+
+bool IsEnckeSkyScene(const std::string& name) { return FamilyOfScene(name) == SceneFamily::EnckeSky; }
+
+namespace {
+
+constexpr double kSpinPerSecond = 7.272205217592593E-05;
+
+void ClearGlobeField() {
+    const int32_t black = static_cast<int32_t>(MakeColor(0, 0, 0));
+    for (int j = 1; j <= 300; ++j) {
+        for (int i = 1; i <= 300; ++i) {
+            ParticleX.Unchecked(i, j) = 0;
+            ParticleY.Unchecked(i, j) = 0;
+            ParticleZ.Unchecked(i, j) = 0;
+            ParticleVX.Unchecked(i, j) = 0;
+            ParticleVY.Unchecked(i, j) = 0;
+            ParticleVZ.Unchecked(i, j) = 0;
+            ParticleState.Unchecked(i, j) = 0;
+            ParticleColour.Unchecked(i, j) = black;
+            // The previous positions go too: debris that lands at the centre would
+            // otherwise streak towards where an earlier scene left its particles.
+            ParticlePrevX.Unchecked(i, j) = 0;
+            ParticlePrevY.Unchecked(i, j) = 0;
+            ParticlePrevZ.Unchecked(i, j) = 0;
+            ParticlePrev2X.Unchecked(i, j) = 0;
+            ParticlePrev2Y.Unchecked(i, j) = 0;
+            ParticlePrev2Z.Unchecked(i, j) = 0;
+        }
+    }
+}
+
+void ClearTracks() {
+    for (int c = 0; c <= 15; ++c) {
+        for (int n = 0; n <= 100; ++n) {
+            ImpactX.Unchecked(n, c) = 0;
+            ImpactY.Unchecked(n, c) = 0;
+            ImpactZ.Unchecked(n, c) = 0;
+            ImpactFootRadius.Unchecked(n, c) = 0;
+        }
+    }
+}
+
+// The outline points turned about the z axis by EarthRotationStep.
+void TurnOutlineAboutZ(GlobeWork& w) {
+    const double a = EarthRotationStep;
+    const double ca = std::cos(a), sa = std::sin(a);
+    for (int i = 1; i <= 1100; ++i) {
+        double& x = OutlineX.Unchecked(i);
+        double& y = OutlineY.Unchecked(i);
+        w.RotationTemp = static_cast<float>(x);
+        x = x * ca - y * sa;
+        y = static_cast<double>(w.RotationTemp) * sa + y * ca;
+    }
+}
+
+// The outline points turned about the x axis by EarthRotationStep.
+void TurnOutlineAboutX(GlobeWork& w) {
+    const double b = EarthRotationStep;
+    const double cb = std::cos(b), sb = std::sin(b);
+    for (int i = 1; i <= 1100; ++i) {
+        double& y = OutlineY.Unchecked(i);
+        double& z = OutlineZ.Unchecked(i);
+        w.RotationTemp = static_cast<float>(y);
+        y = y * cb - z * sb;
+        z = static_cast<double>(w.RotationTemp) * sb + z * cb;
+    }
+}
+
+void DoFrameStages(GlobeWork& w) {
+    GlobeStage(w);
+    CometStep(w);
+    EnckeSkyStage(w);
+    if (w.ImpactStarted == "Yes" && !IsEnckeSkyScene(SceneName)) {
+        EruptionMarks(w);
+        DebrisStep(w);
+    }
+    CometDiscs(w);
+    ParticleDrawing(w);
+    CraterTracks(w);
+    GlobeOverlays(w);
+}
+
+}  // namespace
+
+void EruptionSetUp(GlobeWork& w) {
+    EarthRotationStep = -1.74;
+    const double a = EarthRotationStep;
+    w.EruptionSiteX = static_cast<float>(1950 * std::cos(a) + 4740 * std::sin(a));
+    w.EruptionSiteY = static_cast<float>(1950 * std::sin(a) - 4740 * std::cos(a));
+    w.EruptionSiteZ = 3780;
+    EarthRotationStep = -0.4084;
+    const double b = EarthRotationStep;
+    w.RotationTemp = w.EruptionSiteY;
+    w.EruptionSiteY = static_cast<float>(w.EruptionSiteY * std::cos(b) - w.EruptionSiteZ * std::sin(b));
+    w.EruptionSiteZ = static_cast<float>(w.RotationTemp * std::sin(b) + w.EruptionSiteZ * std::cos(b));
+
+    const int32_t orange = static_cast<int32_t>(MakeColor(255, 111, 0));
+    for (w.GlobeI = 176; w.GlobeI <= 225; w.GlobeI = w.GlobeI + 1) {
+        for (w.GlobeJ = 1; w.GlobeJ <= 300; w.GlobeJ = w.GlobeJ + 1) {
+            const int i = static_cast<int>(w.GlobeI), j = static_cast<int>(w.GlobeJ);
+            ParticleX.Unchecked(i, j) = static_cast<double>(w.EruptionSiteX) - 15;
+            ParticleY.Unchecked(i, j) = w.EruptionSiteY;
+            ParticleZ.Unchecked(i, j) = static_cast<double>(w.EruptionSiteZ) + 6;
+            RandomShapeFactorsSmoothed();
+            const float r1 = RandomNumber(), r2 = RandomNumber(), r3 = RandomNumber();
+            const float r4 = RandomNumber(), r5 = RandomNumber(), r6 = RandomNumber();
+            ParticleVX.Unchecked(i, j) = 3.0f + (-7.0f * r1) * r2;
+            ParticleVY.Unchecked(i, j) = ShapeFactor2 * ((r3 - 0.5) * 7 * (0.2 + r4));
+            ParticleVZ.Unchecked(i, j) = ShapeFactor3 * ((r5 - 0.5) * 7);
+            ParticleState.Unchecked(i, j) = 1.2;
+            ParticleSize.Unchecked(i, j) = 20 + 100 * static_cast<double>(r6);
+            ParticleColour.Unchecked(i, j) = orange;
+        }
+    }
+}
+
+void SpeedFilterSetUp(GlobeWork& w) {
+    static constexpr float kLow[10] = {0, 0, 2, 3, 4, 5, 6, 7, 8, 0};
+    static constexpr float kHigh[10] = {0, 2, 3, 4, 5, 6, 7, 8, 10, 10};
+    LabelMode = "Both";
+    w.AirDrag = "Yes";
+    SpeedColours = "No";
+    DisplayFires = "No";
+    KeepTrails = "Yes";
+    EarthRotation = "No";
+    if (SpeedFilter >= 1 && SpeedFilter <= 9) {
+        w.SpeedFilterLow = kLow[SpeedFilter];
+        w.SpeedFilterHigh = kHigh[SpeedFilter];
+    }
+    for (w.GlobeI = 1; w.GlobeI <= 300; w.GlobeI = w.GlobeI + 1) {
+        for (w.GlobeJ = 1; w.GlobeJ <= 300; w.GlobeJ = w.GlobeJ + 1) {
+            const int i = static_cast<int>(w.GlobeI), j = static_cast<int>(w.GlobeJ);
+            const double vx = ParticleVX.Unchecked(i, j), vy = ParticleVY.Unchecked(i, j),
+                         vz = ParticleVZ.Unchecked(i, j);
+            w.ParticleSpeed = static_cast<float>(std::sqrt(vx * vx + vy * vy + vz * vz));
+            if (w.ParticleSpeed < w.SpeedFilterLow || w.ParticleSpeed > w.SpeedFilterHigh)
+                ParticleState.Unchecked(i, j) = 0;
+        }
+    }
+}
+
+void CoastlineOrientation(GlobeWork& w) {
+    double a = 0;
+    bool turnZ = true;
+    if (SceneName == "Earth and Encke July") a = 0;
+    else if (SceneName == "Earth and Encke Nov") a = 2.315;
+    else if (SceneName == "Earth and ST") a = -0.47;
+    else if (SceneName == "Encke and Swift-Tuttle Origins") turnZ = false;  // the value it holds
+    else if (SceneName == "Egypt") a = -1.74;
+    else return;
+    EarthRotation = "No";
+    if (turnZ) EarthRotationStep = a;
+    TurnOutlineAboutZ(w);
+    EarthRotationStep = SceneName == "Egypt" ? -0.4084 : 0.4084;
+    TurnOutlineAboutX(w);
+}
+
+void GlobeSceneSetUp(GlobeWork& w) {
+    PlanetRadius = 6371;
+    if (SceneName == "MARS") PlanetRadius = 3396;
+    else if (SceneName == "Venus and Encke") PlanetRadius = 6052;
+    else if (SceneName == "Mercury and Encke") PlanetRadius = 2439.7;
+
+    ClearGlobeField();
+    ClearTracks();
+
+    WorldX1 = -29700;
+    WorldY1 = -16710;
+    WorldX2 = 29700;
+    WorldY2 = 16710;
+    w.WindowWidth = 59400;
+    w.WindowHeight = 33420;
+    WorldX1 = static_cast<float>(WorldX1 + w.WindowWidth / 4.0);
+    WorldY1 = static_cast<float>(WorldY1 + w.WindowHeight / 4.0);
+    WorldX2 = static_cast<float>(WorldX2 - w.WindowWidth / 4.0);
+    WorldY2 = static_cast<float>(WorldY2 - w.WindowHeight / 4.0);
+
+    KeyBuffer = "";
+
+    PrecomputePreparation(w);
+    CometLoop(w);
+    if (SceneName == "Egypt") EruptionSetUp(w);
+    ClearViewport();
+
+    w.GlobeView = IsEnckeSkyScene(SceneName) ? "Top" : "Front";
+    LabelMode = "Both";
+    w.AirDrag = "Yes";
+    SpeedColours = "No";
+    DisplayFires = "No";
+    KeepTrails = "No";
+    if (SpeedFilter != 0) SpeedFilterSetUp(w);
+    if (ImpactCount > 100) ImpactCount = 100;
+    LoadOutlineData();
+    CoastlineOrientation(w);
+    EarthRotationStep = kSpinPerSecond;
+    w.ImpactStarted = IsEnckeSkyScene(SceneName) ? "Yes" : "No";
+    w.SceneTime = 0;
+    ClearViewport();
+    w.GlobeKey = "";
+}
+
+void FrameHead(GlobeWork& w) {
+    w.GlobeKey = PollKey();
+    SetWorldWindow(WorldX1, WorldY1, WorldX2, WorldY2);
+    w.SceneTime = w.SceneTime + 1;
+    w.ScreenJustCleared = false;
+    if (KeepTrails != "Yes") {
+        ClearViewport();
+        w.ScreenJustCleared = true;
+        w.ClearedColour = BackgroundColour();
+    }
+}
+
+void GlobeImpactScene() {
+    GlobeWork w;
+    GlobeSceneSetUp(w);
+    for (;;) {
+        // Frames follow one another while no key has been read.
+        do {
+            FrameHead(w);
+            DoFrameStages(w);
+            PresentFrame();
+            if (w.GlobeKey.empty()) continue;
+            const GlobeKeyOutcome frameKeys = KeysOfFrame(w);
+            if (frameKeys == GlobeKeyOutcome::Leave) return;
+            if (frameKeys == GlobeKeyOutcome::ResumeWithClear) ClearViewport();
+            if (frameKeys != GlobeKeyOutcome::AfterLoop) w.GlobeKey = "";
+        } while (w.GlobeKey.empty());
+
+        const GlobeKeyOutcome afterLoop = KeysAfterLoop(w);
+        if (afterLoop == GlobeKeyOutcome::Leave) return;
+        if (afterLoop == GlobeKeyOutcome::ResumeWithClear) ClearViewport();
+        w.GlobeKey = "";
+    }
+}
