@@ -13,6 +13,7 @@
 
 #include "program/program.h"
 #include "core/state_dump.h"
+#include "impact_stats/impact_stats.h"
 #include "platform/headless_host.h"
 
 namespace {
@@ -34,7 +35,13 @@ const char* kHelp =
     "gives two rows of the single-impact study,\n"
     "  {\"scene\", \"key\", \"start\", \"passes\", \"passes_per_second\"}\n"
     "at its default start and at preset 3, over N passes each. A last line gives\n"
-    "bandwidth_gbs, a single-core memory copy rate (bytes read + written).\n";
+    "bandwidth_gbs, a single-core memory copy rate (bytes read + written).\n"
+    "\n"
+    "The impact-probability demonstration (by default, or with --impact SPEEDS, a comma\n"
+    "list of 30, 10 and 1) is timed from its calculation's first frame at that speed\n"
+    "to its result view (--threads N: the comets flown by N threads, 1 on the program\n"
+    "thread itself; default every core):\n"
+    "  {\"scene\", \"speed_kms\", \"seconds_to_result\", \"frames\", \"threads\"}\n";
 
 // Live comet particles of the frame loop's rows and columns.
 long LiveParticles() {
@@ -172,11 +179,62 @@ double CopyBandwidthGBs() {
 
 std::string Quote(const std::string& text) { return JsonQuote(text); }
 
+// The demonstration at 30 km/s (its entry speed), or restarted at 10 or 1 km/s by
+// the speed key "5" or "1" after its first comet; the time runs from the first
+// frame at that speed to the last frame, the result view.
+struct ImpactResult {
+    double seconds = 0;
+    long frames = 0;
+};
+
+ImpactResult RunImpactDemo(int speed) {
+    HeadlessHost host;
+    std::vector<std::string> script = {"space", "ctrl+a"};
+    if (speed == 10) script.push_back("5");
+    if (speed == 1) script.push_back("1");
+    script.push_back("wait:100000");  // more frames than any grid presents
+    host.AddScript(script);
+    const float target = -static_cast<float>(speed);
+    bool started = false;
+    long firstFrame = 0;
+    Clock::time_point start{}, last{};
+    host.onFrame = [&] {
+        if (SceneName != "Demonstration of impact probabilities") return;
+        if (!started && CometVX == target) {
+            started = true;
+            start = Clock::now();
+            firstFrame = host.framesPresented;
+        }
+        if (started) last = Clock::now();
+    };
+    RunHeadless(host);
+    ImpactResult r;
+    r.seconds = std::chrono::duration<double>(last - start).count();
+    r.frames = host.framesPresented - firstFrame;
+    return r;
+}
+
+std::vector<int> ParseSpeeds(const std::string& list) {
+    std::vector<int> speeds;
+    size_t at = 0;
+    while (at <= list.size()) {
+        size_t comma = list.find(',', at);
+        if (comma == std::string::npos) comma = list.size();
+        const std::string item = list.substr(at, comma - at);
+        if (item == "30" || item == "10" || item == "1") speeds.push_back(std::stoi(item));
+        else if (!item.empty()) return {};
+        at = comma + 1;
+    }
+    return speeds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     long frames = 500;
     std::vector<std::string> keys;
+    std::vector<int> speeds;
+    bool speedsGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -196,6 +254,25 @@ int main(int argc, char** argv) {
             }
             continue;
         }
+        if (arg == "--threads") {
+            char* end = nullptr;
+            const long n = i + 1 < argc ? std::strtol(argv[++i], &end, 10) : -1;
+            if (n < 1 || *end != '\0') {
+                std::fputs("kelvara-bench: --threads needs a number of at least 1\n", stderr);
+                return 2;
+            }
+            SetImpactFlightThreads(static_cast<int>(n));
+            continue;
+        }
+        if (arg == "--impact") {
+            speeds = i + 1 < argc ? ParseSpeeds(argv[++i]) : std::vector<int>{};
+            if (speeds.empty()) {
+                std::fputs("kelvara-bench: --impact needs speeds from 30, 10 and 1\n", stderr);
+                return 2;
+            }
+            speedsGiven = true;
+            continue;
+        }
         ScriptItem item;
         if (!ParseScriptWord(arg, item) || item.kind != ScriptItem::Key) {
             std::fprintf(stderr, "kelvara-bench: unknown scene key '%s'\n", arg.c_str());
@@ -203,7 +280,9 @@ int main(int argc, char** argv) {
         }
         keys.push_back(arg);
     }
-    if (keys.empty())
+    const bool defaults = keys.empty() && !speedsGiven;
+    if (!speedsGiven && keys.empty()) speeds = {30, 10, 1};
+    if (defaults)
         keys = {"F1",     "F2",     "F3",     "F4",     "F5",     "ctrl+q", "ctrl+w",
                 "ctrl+k", "ctrl+e", "ctrl+r", "ctrl+t", "ctrl+u", "ctrl+y", "ctrl+l"};
 
@@ -248,6 +327,13 @@ int main(int argc, char** argv) {
                         Quote(row.label).c_str(), r.frames, fps, r.precompute);
             std::fflush(stdout);
         }
+    }
+    for (int speed : speeds) {
+        const ImpactResult r = RunImpactDemo(speed);
+        std::printf("{\"scene\": \"Demonstration of impact probabilities\", \"speed_kms\": %d, "
+                    "\"seconds_to_result\": %.3f, \"frames\": %ld, \"threads\": %d}\n",
+                    speed, r.seconds, r.frames, ImpactFlightThreads());
+        std::fflush(stdout);
     }
     std::printf("{\"bandwidth_gbs\": %.2f}\n", CopyBandwidthGBs());
     return 0;

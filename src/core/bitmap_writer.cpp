@@ -88,3 +88,12 @@ bool SaveImageAsBmp(const int32_t& image, const std::string& fileName) {
     }
     return true;
 }
+
+std::string FreeBmpName(const std::string& fileName) {
+    const bool hasExtension = EndsInBmp(fileName);
+    const std::string stem = hasExtension ? fileName.substr(0, fileName.size() - 4) : fileName;
+    const std::string extension = hasExtension ? fileName.substr(fileName.size() - 4) : ".bmp";
+    std::string name = stem + extension;
+    for (int n = 2; n <= 100000 && FileExists(name); ++n) name = stem + "-" + std::to_string(n) + extension;
+    return name;
+}

@@ -23,6 +23,10 @@ void ShiftPathHistoryXYZ(double x, double y, double z);
 // Bitmap writer: ".bmp" is appended unless the name ends in it (any case). true
 // when the file was written; a failure has been reported when it returns false.
 bool SaveImageAsBmp(const int32_t& image, const std::string& fileName);
+// A picture name that no file has yet: the name with ".bmp" when that is free, else
+// with "-2", "-3" ... before ".bmp", so that a second picture of the same second
+// does not replace the first.
+std::string FreeBmpName(const std::string& fileName);
 
 // Outline loader.
 void LoadOutlineData();

@@ -27,7 +27,7 @@ void SaveDesktopCapture() {
     if (frameCountMoves && StepCount >= 1)
         fileName += std::to_string(StepCount);
     else
-        fileName += DateTimeStamp();
+        fileName = FreeBmpName(fileName + DateTimeStamp());  // two in one second keep both
 
     bool announce = true;
     if (ImagesToSave == 0) announce = SaveImageAsBmp(grab, fileName);  // a failure was reported

@@ -21,4 +21,3 @@ void PendingScene() {
 }  // namespace
 
 void ChesapeakeJettingScene() { PendingScene(); }
-void ImpactProbabilityDemo() { PendingScene(); }
