@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/core.h"
+#include "core/frame_services.h"
 #include "platform/platform.h"
 #include "single_impact/single_impact.h"
 #include "views/views.h"
@@ -63,13 +64,10 @@ void ApplyStudyPreset(int digit) {
 }
 
 void SaveStudyCapture() {
-    Study.CaptureImage = CaptureDesktop(0, 0, 1785, 1035);
+    Study.CaptureImage = CaptureRectangle(kDesktopCapture);
     // Two saves within one second would share the stamp: the later one gets "-2",
     // "-3" ... so that no picture is written over.
-    const std::string base = ImagePrefix + Stamp();
-    Study.CaptureFileName = base;
-    for (int n = 2; FileExists(Study.CaptureFileName + ".bmp") && n < 100000; ++n)
-        Study.CaptureFileName = base + "-" + std::to_string(n);
+    Study.CaptureFileName = FreeBmpName(ImagePrefix + Stamp());
     const bool saved = SaveImageAsBmp(Study.CaptureImage, Study.CaptureFileName);
     ReleaseImage(Study.CaptureImage);
     if (saved) PlayShortTone();  // a failed save has been reported and gets no cue
