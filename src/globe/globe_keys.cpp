@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/core.h"
+#include "core/frame_services.h"
 #include "globe/globe.h"
 #include "platform/platform.h"
 
@@ -31,21 +32,6 @@ void SetWindow(double x1, double y1, double x2, double y2) {
 }
 
 void StartWindow() { SetWindow(-14850, -8355, 14850, 8355); }
-
-// PgUp and PgDn: each edge moved by a quarter of the size, unless the window
-// that results would not be a usable 32-bit window.
-void Zoom(double quarter, const GlobeWork& w) {
-    const float x1 = static_cast<float>(WorldX1 + quarter * w.WindowWidth);
-    const float y1 = static_cast<float>(WorldY1 + quarter * w.WindowHeight);
-    const float x2 = static_cast<float>(WorldX2 - quarter * w.WindowWidth);
-    const float y2 = static_cast<float>(WorldY2 - quarter * w.WindowHeight);
-    const float width = x2 - x1, height = y2 - y1;
-    if (!(width > 0 && height > 0 && std::isfinite(width) && std::isfinite(height))) return;
-    WorldX1 = x1;
-    WorldY1 = y1;
-    WorldX2 = x2;
-    WorldY2 = y2;
-}
 
 void EndKey() {
     if (IsEnckeSkyScene(SceneName)) {
@@ -136,26 +122,22 @@ GlobeKeyOutcome ExtendedKey(GlobeWork& w) {
             SetWindow(-133250, -71940, 133250, 71940);
             return GlobeKeyOutcome::ResumeWithClear;
         case 72:  // Up
-            WorldY1 = static_cast<float>(WorldY1 - 0.1 * w.WindowHeight);
-            WorldY2 = static_cast<float>(WorldY2 - 0.1 * w.WindowHeight);
+            PanWorldWindow(0, 0.1, w.WindowWidth, w.WindowHeight);
             return GlobeKeyOutcome::ResumeWithClear;
         case 80:  // Down
-            WorldY1 = static_cast<float>(WorldY1 + 0.1 * w.WindowHeight);
-            WorldY2 = static_cast<float>(WorldY2 + 0.1 * w.WindowHeight);
+            PanWorldWindow(0, -0.1, w.WindowWidth, w.WindowHeight);
             return GlobeKeyOutcome::ResumeWithClear;
         case 75:  // Left
-            WorldX1 = static_cast<float>(WorldX1 + 0.1 * w.WindowWidth);
-            WorldX2 = static_cast<float>(WorldX2 + 0.1 * w.WindowWidth);
+            PanWorldWindow(-0.1, 0, w.WindowWidth, w.WindowHeight);
             return GlobeKeyOutcome::ResumeWithClear;
         case 77:  // Right
-            WorldX1 = static_cast<float>(WorldX1 - 0.1 * w.WindowWidth);
-            WorldX2 = static_cast<float>(WorldX2 - 0.1 * w.WindowWidth);
+            PanWorldWindow(0.1, 0, w.WindowWidth, w.WindowHeight);
             return GlobeKeyOutcome::ResumeWithClear;
         case 73:  // PgUp
-            Zoom(0.25, w);
+            ZoomWorldWindow(0.25, w.WindowWidth, w.WindowHeight);
             return GlobeKeyOutcome::ResumeWithClear;
         case 81:  // PgDn
-            Zoom(-0.25, w);
+            ZoomWorldWindow(-0.25, w.WindowWidth, w.WindowHeight);
             return GlobeKeyOutcome::ResumeWithClear;
         case 79:  // End
             EndKey();
@@ -181,19 +163,8 @@ GlobeKeyOutcome KeysOfFrame(GlobeWork& w) {
         case 26:  // Ctrl+Z
             StepView(w, -1);
             return GlobeKeyOutcome::ResumeWithClear;
-        case 96:  // backquote
-            if (ColourOverride == "No") {
-                ColourOverride = "White";
-                OverrideColour = static_cast<int32_t>(MakeColor(255, 255, 255));
-            } else if (ColourOverride == "White") {
-                ColourOverride = "Yellow";
-                OverrideColour = static_cast<int32_t>(MakeColor(255, 255, 0));
-            } else if (ColourOverride == "Yellow") {
-                ColourOverride = "Green";
-                OverrideColour = static_cast<int32_t>(MakeColor(0, 255, 0));
-            } else if (ColourOverride == "Green") {
-                ColourOverride = "No";
-            }
+        case '`':
+            StepColourOverride();
             return GlobeKeyOutcome::AfterLoop;
         default:
             return GlobeKeyOutcome::AfterLoop;
