@@ -30,6 +30,12 @@ void SmallerScreenImage();
 // The colour override: "No" -> "White" -> "Yellow" -> "Green" -> "No".
 void StepColourOverride();
 
+// Every change of the world window goes through here, so that no key and no
+// zoom step can leave it unusable: each edge is rounded to 32 bits, and a window
+// whose edges, width or height would not be finite, or whose width or height
+// would not be positive, is not taken (false; the window stays as it was).
+bool TakeWorldWindow(double x1, double y1, double x2, double y2);
+
 // Pan: both edges of an axis move by -share x the window's size on it (a
 // positive share shows what lies left or below). Zoom: every side moves inwards
 // by share x the size (a negative share zooms out). `width` and `height` are the

@@ -149,12 +149,7 @@ const char* SceneOfKey(float code) {
     return nullptr;
 }
 
-void SetWindow(double x1, double y1, double x2, double y2) {
-    WorldX1 = static_cast<float>(x1);
-    WorldY1 = static_cast<float>(y1);
-    WorldX2 = static_cast<float>(x2);
-    WorldY2 = static_cast<float>(y2);
-}
+void SetWindow(double x1, double y1, double x2, double y2) { TakeWorldWindow(x1, y1, x2, y2); }
 
 void HomePreset(SceneFamily family) {
     if (family == SceneFamily::SwiftTuttle)
