@@ -56,6 +56,16 @@ void SmallerScreenImage() {
     }
 }
 
+void ScreenImageForTextPages() {
+    if (ScreenSizeIndex == 10) return;
+    const int32_t screen = ScreenImage();
+    if (ImageWidth(screen) == 1777 && ImageHeight(screen) == 1000) return;
+    const int32_t image = CreateImage(1777, 1000);
+    SetScreenImage(image);
+    if (screen != 0 && screen != image) ReleaseImage(screen);
+    ScreenSizeIndex = 9;
+}
+
 void StepColourOverride() {
     if (ColourOverride == "No") {
         ColourOverride = "White";

@@ -27,6 +27,12 @@ bool CaptureAndSave(const std::string& fileName);
 void LargerScreenImage();
 void SmallerScreenImage();
 
+// The menu and the help screen are laid out in text rows of the start-up screen
+// image (1777 x 1000): a smaller image left by the scene before is replaced by one
+// of that size (the window follows; the screen-size step is 9 again). Full screen
+// is kept: the pages fit it.
+void ScreenImageForTextPages();
+
 // The colour override: "No" -> "White" -> "Yellow" -> "Green" -> "No".
 void StepColourOverride();
 
