@@ -24,10 +24,14 @@ const char* kHelp =
     "Usage: kelvara-bench [--frames N] [KEY...]\n"
     "\n"
     "Starts each scene from the menu with its KEY (script words of kelvara-headless:\n"
-    "F1 ... F5, ctrl+q, ctrl+k ...; default F1 to F5 and the Swift-Tuttle, Encke and\nJupiter scenes), runs N frames (default 500)\n"
+    "F1 ... F5, ctrl+q, ctrl+k ...; default F1 to F5, the Swift-Tuttle, Encke and\n"
+    "Jupiter scenes and the two deep-zoom rows), runs N frames (default 500)\n"
     "and prints one JSON line per scene:\n"
     "  {\"scene\", \"key\", \"frames\", \"fps\", \"ns_per_particle\", \"particles\"}\n"
-    "where particles is the mean number of live comet particles per frame. Without\n"
+    "where particles is the mean number of live comet particles per frame. The\n"
+    "deep-zoom rows, KEY deep:F3 (21 x PgUp) and deep:F5 (End, 60 x PgUp), zoom in\n"
+    "first and time only the frames after the last key (both part of the default).\n"
+    "Without\n"
     "KEY arguments, four globe-scene rows follow (\"Carolina Bays\" at its defaults and\n"
     "with 300 particle rows and fires on, \"Egypt\", \"Earth and Encke Nov\"), each\n"
     "  {\"globe\", \"frames\", \"fps\", \"precompute_s\"}\n"
@@ -59,14 +63,38 @@ struct Result {
     double particleFrames = 0;
 };
 
+// The keys that start a row's scene: a scene key, or a deep-zoom row's scene key
+// and its zoom keys (each after a frame, as a user presses them).
+std::vector<std::string> RowKeys(const std::string& key) {
+    std::vector<std::string> words = {"space"};
+    if (key == "deep:F3") {
+        words.insert(words.end(), {"F3", "wait:3"});
+        for (int n = 0; n < 21; ++n) words.insert(words.end(), {"pgup", "wait:1"});
+    } else if (key == "deep:F5") {
+        words.insert(words.end(), {"F5", "wait:3", "end", "wait:1"});
+        for (int n = 0; n < 60; ++n) words.insert(words.end(), {"pgup", "wait:1"});
+    } else {
+        words.push_back(key);
+    }
+    return words;
+}
+
+bool KnownRowKey(const std::string& key) {
+    ScriptItem item;
+    return key == "deep:F3" || key == "deep:F5" || (ParseScriptWord(key, item) && item.kind == ScriptItem::Key);
+}
+
 Result RunScene(const std::string& key, long frames) {
     HeadlessHost host;
-    host.AddScript({"space", key, "wait:" + std::to_string(frames)});
+    host.AddScript(RowKeys(key));
+    host.AddScript({"wait:" + std::to_string(frames)});
     Result result;
     long sceneFrames = 0;
     Clock::time_point start{}, last{};
     Clock::duration counting{}, countingBeforeLast{};  // time spent counting particles
     host.onFrame = [&] {
+        // Timed from the first frame after the row's last key.
+        if (host.ScriptLeft() > 1 || host.KeysWaiting() > 0) return;
         if (StepCount < 1 || SceneName == "Menu" || sceneFrames >= frames) return;
         const Clock::time_point now = Clock::now();
         if (sceneFrames == 0) start = now;
@@ -273,8 +301,7 @@ int main(int argc, char** argv) {
             speedsGiven = true;
             continue;
         }
-        ScriptItem item;
-        if (!ParseScriptWord(arg, item) || item.kind != ScriptItem::Key) {
+        if (!KnownRowKey(arg)) {
             std::fprintf(stderr, "kelvara-bench: unknown scene key '%s'\n", arg.c_str());
             return 2;
         }
@@ -284,7 +311,8 @@ int main(int argc, char** argv) {
     if (!speedsGiven && keys.empty()) speeds = {30, 10, 1};
     if (defaults)
         keys = {"F1",     "F2",     "F3",     "F4",     "F5",     "ctrl+q", "ctrl+w",
-                "ctrl+k", "ctrl+e", "ctrl+r", "ctrl+t", "ctrl+u", "ctrl+y", "ctrl+l"};
+                "ctrl+k", "ctrl+e", "ctrl+r", "ctrl+t", "ctrl+u", "ctrl+y", "ctrl+l",
+                "deep:F3", "deep:F5"};
 
     for (const std::string& key : keys) {
         if (key == "ctrl+l") {

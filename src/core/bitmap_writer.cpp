@@ -1,7 +1,8 @@
 // Writes an image as an uncompressed 24-bit bitmap: a 54-byte header (its reserved
 // bytes hold "ZEVA"), then the rows bottom-up, each padded to a multiple of 4 bytes.
-// The file goes to a temporary name beside the target and is renamed over it, so
-// a failed or interrupted save never leaves a torn picture under the real name.
+// The file is put in place only when whole (see WriteWholeFile), so a failed or
+// interrupted save never leaves a torn picture under the real name nor a stale
+// temporary beside it.
 #include <filesystem>
 #include <vector>
 
@@ -78,7 +79,6 @@ bool SaveImageAsBmp(const int32_t& image, const std::string& fileName) {
     }
 
     std::string path = EndsInBmp(fileName) ? fileName : fileName + ".bmp";
-    // WriteWholeFile writes beside the target and renames over it.
     if (!WriteWholeFile(path, buffer)) {
         if (!FolderExists(path))
             ReportFailure(kPathNotFound, "SaveImageAsBmp", "Path not found: " + path);

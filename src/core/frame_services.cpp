@@ -56,6 +56,16 @@ void SmallerScreenImage() {
     }
 }
 
+void ScreenImageForTextPages() {
+    if (ScreenSizeIndex == 10) return;
+    const int32_t screen = ScreenImage();
+    if (ImageWidth(screen) == 1777 && ImageHeight(screen) == 1000) return;
+    const int32_t image = CreateImage(1777, 1000);
+    SetScreenImage(image);
+    if (screen != 0 && screen != image) ReleaseImage(screen);
+    ScreenSizeIndex = 9;
+}
+
 void StepColourOverride() {
     if (ColourOverride == "No") {
         ColourOverride = "White";
@@ -71,29 +81,36 @@ void StepColourOverride() {
     }
 }
 
+bool TakeWorldWindow(double x1, double y1, double x2, double y2) {
+    const float fx1 = static_cast<float>(x1);
+    const float fy1 = static_cast<float>(y1);
+    const float fx2 = static_cast<float>(x2);
+    const float fy2 = static_cast<float>(y2);
+    // The frame stages work out sizes and panel edges from the window in 32 bits.
+    const float width = fx2 - fx1;
+    const float height = fy2 - fy1;
+    if (!(width > 0 && height > 0 && std::isfinite(width) && std::isfinite(height))) return false;
+    WorldX1 = fx1;
+    WorldY1 = fy1;
+    WorldX2 = fx2;
+    WorldY2 = fy2;
+    return true;
+}
+
 void PanWorldWindow(double shareX, double shareY, float width, float height) {
-    // Each edge is rounded to 32 bits on its own, as the window is kept.
+    double x1 = WorldX1, y1 = WorldY1, x2 = WorldX2, y2 = WorldY2;
     if (shareX != 0) {
-        WorldX1 = static_cast<float>(WorldX1 - shareX * width);
-        WorldX2 = static_cast<float>(WorldX2 - shareX * width);
+        x1 = static_cast<float>(WorldX1 - shareX * width);
+        x2 = static_cast<float>(WorldX2 - shareX * width);
     }
     if (shareY != 0) {
-        WorldY2 = static_cast<float>(WorldY2 - shareY * height);
-        WorldY1 = static_cast<float>(WorldY1 - shareY * height);
+        y2 = static_cast<float>(WorldY2 - shareY * height);
+        y1 = static_cast<float>(WorldY1 - shareY * height);
     }
+    TakeWorldWindow(x1, y1, x2, y2);
 }
 
 void ZoomWorldWindow(double share, float width, float height) {
-    const float x1 = static_cast<float>(WorldX1 + share * width);
-    const float y1 = static_cast<float>(WorldY1 + share * height);
-    const float x2 = static_cast<float>(WorldX2 - share * width);
-    const float y2 = static_cast<float>(WorldY2 - share * height);
-    const float newW = x2 - x1;
-    const float newH = y2 - y1;
-    // A window that would not be usable in 32 bits is not taken.
-    if (!(newW > 0 && newH > 0 && std::isfinite(newW) && std::isfinite(newH))) return;
-    WorldX1 = x1;
-    WorldY1 = y1;
-    WorldX2 = x2;
-    WorldY2 = y2;
+    TakeWorldWindow(static_cast<float>(WorldX1 + share * width), static_cast<float>(WorldY1 + share * height),
+                    static_cast<float>(WorldX2 - share * width), static_cast<float>(WorldY2 - share * height));
 }

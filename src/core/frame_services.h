@@ -27,8 +27,20 @@ bool CaptureAndSave(const std::string& fileName);
 void LargerScreenImage();
 void SmallerScreenImage();
 
+// The menu and the help screen are laid out in text rows of the start-up screen
+// image (1777 x 1000): a smaller image left by the scene before is replaced by one
+// of that size (the window follows; the screen-size step is 9 again). Full screen
+// is kept: the pages fit it.
+void ScreenImageForTextPages();
+
 // The colour override: "No" -> "White" -> "Yellow" -> "Green" -> "No".
 void StepColourOverride();
+
+// Every change of the world window goes through here, so that no key and no
+// zoom step can leave it unusable: each edge is rounded to 32 bits, and a window
+// whose edges, width or height would not be finite, or whose width or height
+// would not be positive, is not taken (false; the window stays as it was).
+bool TakeWorldWindow(double x1, double y1, double x2, double y2);
 
 // Pan: both edges of an axis move by -share x the window's size on it (a
 // positive share shows what lies left or below). Zoom: every side moves inwards

@@ -1,9 +1,22 @@
 // Reads the coastline outline of the scene's planet into OutlineX/Y/Z, points 1 to
 // 1100 in the order of the file's valid lines. A line is "x,y,z" in km; a line
-// without a comma (a title, an empty line) is skipped; "x,z" gives y = 0.
+// without a comma (a title, an empty line) is skipped; "x,z" gives y = 0; a field
+// that is not a finite number reads as 0.
+#include <cmath>
 #include <vector>
 
 #include "core/core.h"
+
+namespace {
+
+// A field beyond the double range is no usable point: it reads as 0, as a field
+// without digits does.
+double FieldValue(const std::string& text) {
+    const double value = ParseNumber(text);
+    return std::isfinite(value) ? value : 0;
+}
+
+}  // namespace
 
 void LoadOutlineData() {
     std::string fileName = SceneName == "MARS" ? "MarsOutlineData.dat" : "WorldOutlineData.dat";
@@ -32,17 +45,17 @@ void LoadOutlineData() {
         if (text.empty() || comma == std::string::npos) continue;
         count = count + 1;
 
-        double x = ParseNumber(text.substr(0, comma + 1));
+        double x = FieldValue(text.substr(0, comma + 1));
         text.erase(0, comma + 1);
 
         double y = 0;
         comma = text.find(',');
         if (comma != std::string::npos) {
-            y = ParseNumber(text.substr(0, comma + 1));
+            y = FieldValue(text.substr(0, comma + 1));
             text.erase(0, comma + 1);
         }
 
-        double z = ParseNumber(text);
+        double z = FieldValue(text);
         OutlineX(count) = x;
         OutlineY(count) = y;
         OutlineZ(count) = z;

@@ -19,8 +19,10 @@ CircleStamp MakeCircleStamp(double radius) {
     stamp.radius = radius;
     if (!g_screen.image) return stamp;
     const double rx = std::fabs(raster::ScaleX(radius));
-    // Large ones gain nothing from a stamp: DrawCircle draws them.
-    if (!(rx < 1048576.0)) return stamp;
+    // A stamp pays only for circles that fit the screen image: a larger one would
+    // list (and sort) pixels that are never seen, so DrawCircle draws it, visible
+    // arc only.
+    if (!(rx <= std::max(g_screen.image->width, g_screen.image->height))) return stamp;
     stamp.view = g_screen.view;
     stamp.width = g_screen.image->width;
     if (rx < 0.5) {

@@ -105,6 +105,7 @@ void SampleOne(double rx, double a, int& oy, int& ox) {
 }
 
 void RoundSamples(double rx, int d0, int n, int* oy, int* ox) {
+    g_roundSampleCount += static_cast<uint64_t>(n);
     int k = 0;
 #if defined(__SSE2__)
     const __m128d r = _mm_set1_pd(rx);
@@ -163,25 +164,51 @@ void RoundCircle(double cx, double cy, double rx, uint32_t colour) {
         }
         return;
     }
-    // Only the distances at which a visible column (cx ± a) or row (cy ± a) is
-    // sampled: the others place no pixel that can be seen.
+    // Only the distances at which a sample can place a visible pixel: a column
+    // cx ± a that is visible with a row offset that reaches a visible row, or a row
+    // cy ± a that is visible with a column offset that reaches a visible column. The
+    // offsets fall as the distance grows, so each pairing is one span of distances,
+    // worked out from the roots: a circle far larger than the viewport costs only
+    // the few distances of its visible arc.
     const int icx = static_cast<int>(cx), icy = static_cast<int>(cy);
     const unsigned vw = static_cast<unsigned>(s.vw), vh = static_cast<unsigned>(s.vh);
     struct Span {
+        double lo, hi;
+    };
+    // Distances a whose offset round(√((rx − a)(rx + a))) can lie in `offsets`: one
+    // unit of offset to spare for the row samples' own rounding, two of distance
+    // for the roots'.
+    auto withOffsets = [&](Span offsets) -> Span {
+        if (offsets.hi < offsets.lo || offsets.hi < 0) return {1, 0};
+        const double top = offsets.hi + 1.5, bottom = offsets.lo - 1.5;
+        if (bottom > rx) return {1, 0};
+        const double lo = top < rx ? std::sqrt((rx - top) * (rx + top)) : 0.0;
+        const double hi = bottom > 0 ? std::sqrt((rx - bottom) * (rx + bottom)) : rx;
+        return {std::floor(lo) - 2, std::ceil(hi) + 2};
+    };
+    const Span leftColumns{cx - lastX, cx}, rightColumns{-cx, lastX - cx};
+    const Span upperRows{cy - lastY, cy}, lowerRows{-cy, lastY - cy};
+    const Span reachUpper = withOffsets(upperRows), reachLower = withOffsets(lowerRows);
+    const Span reachLeft = withOffsets(leftColumns), reachRight = withOffsets(rightColumns);
+    struct Whole {
         int lo, hi;
     };
-    Span spans[4];
+    Whole spans[8];
     int spanCount = 0;
-    auto addSpan = [&](double lo, double hi) {
-        lo = std::max(lo, 0.0);
-        hi = std::min(hi, reach);
+    auto addSpan = [&](Span visible, Span offsets) {
+        const double lo = std::max({visible.lo, offsets.lo, 0.0});
+        const double hi = std::min({visible.hi, offsets.hi, reach});
         if (lo <= hi) spans[spanCount++] = {static_cast<int>(lo), static_cast<int>(hi)};
     };
-    addSpan(cx - lastX, cx);
-    addSpan(-cx, lastX - cx);
-    addSpan(cy - lastY, cy);
-    addSpan(-cy, lastY - cy);
-    for (int k = 1; k < spanCount; ++k)  // at most four: in order of their starts
+    addSpan(leftColumns, reachUpper);
+    addSpan(leftColumns, reachLower);
+    addSpan(rightColumns, reachUpper);
+    addSpan(rightColumns, reachLower);
+    addSpan(upperRows, reachLeft);
+    addSpan(upperRows, reachRight);
+    addSpan(lowerRows, reachLeft);
+    addSpan(lowerRows, reachRight);
+    for (int k = 1; k < spanCount; ++k)  // at most eight: in order of their starts
         for (int m = k; m > 0 && spans[m].lo < spans[m - 1].lo; --m) std::swap(spans[m], spans[m - 1]);
     // Two pixels of a visible column x (rows y1, y2) or of a visible row.
     auto column = [&](int x, int y1, int y2) {

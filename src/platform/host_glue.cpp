@@ -116,25 +116,70 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
     return true;
 }
 
-bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    if (path.empty()) return false;
-    // Written beside the target under a temporary name and renamed over it, so a
-    // failed write never leaves an empty or torn file under the real name.
-    static std::atomic<unsigned> counter{0};
-    const std::string temp = path + ".part" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+namespace {
+
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
     size_t done = 0;
-    bool ok = true;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ok = false;
-            break;
+            return false;
         }
         done += static_cast<size_t>(n);
     }
+    return true;
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string TemporaryName(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    return path + ".part" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+// -1: the folder cannot hold an unnamed file (the named way is used instead).
+int WriteUnnamed(const std::string& path, const std::vector<uint8_t>& bytes) {
+#ifdef O_TMPFILE
+    // The file has no name until it is whole, so a kill while writing leaves nothing.
+    int fd = ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? -1 : 0;
+    bool ok = WriteAll(fd, bytes);
+    if (ok) {
+        // Given a name beside the target only now, then renamed over it at once.
+        const std::string temp = TemporaryName(path);
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        ok = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+            ::unlink(temp.c_str());
+            ok = false;
+        }
+    }
+    if (::close(fd) != 0) ok = false;
+    return ok ? 1 : 0;
+#else
+    (void)path;
+    (void)bytes;
+    return -1;
+#endif
+}
+
+}  // namespace
+
+bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    if (path.empty()) return false;
+    // The new bytes never go under the real name until they are all written, so a
+    // failed or interrupted write never leaves an empty or torn file there.
+    const int unnamed = WriteUnnamed(path, bytes);
+    if (unnamed >= 0) return unnamed == 1;
+    const std::string temp = TemporaryName(path);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, bytes);
     if (::close(fd) != 0) ok = false;
     if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) ::unlink(temp.c_str());

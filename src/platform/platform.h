@@ -163,7 +163,9 @@ int32_t CaptureDesktop(int x1, int y1, int x2, int y2);
 bool FileExists(const std::string& path);
 // Whole text lines, ended by CR, LF, CR LF or LF CR. false if it cannot be read.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
-// Writes the whole file; folders are never created. false on failure.
+// Writes the whole file; folders are never created. false on failure. The bytes
+// are written to an unnamed file in the target's folder and put in place only when
+// whole: a kill or a failure leaves the old file whole and nothing beside it.
 bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // ---------------------------------------------------------------- clock and tone

@@ -114,6 +114,8 @@ double RoundReach(double rx);
 void SampleOne(double rx, double a, int& oy, int& ox);
 // The offsets at the distances d0 .. d0 + n - 1 (none beyond rx) of one circle.
 void RoundSamples(double rx, int d0, int n, int* oy, int* ox);
+// Distances RoundSamples has sampled so far: what a circle costs, open to the tests.
+inline uint64_t g_roundSampleCount = 0;
 // The offsets at distance d of the circles of pixel radii rx[0 .. n - 1] (none
 // below d).
 void SamplesAcross(const double* rx, int n, int d, int* oy, int* ox);

@@ -1,6 +1,7 @@
 // The scene menu: the list of scenes and their keys on a dark blue page, and the
 // key loop that waits for a scene key. Ctrl+H draws the page again; any other key
 // that chooses no scene prints a red request; Esc ends the program in the handler.
+#include "core/frame_services.h"
 #include "program/program.h"
 
 namespace {
@@ -138,6 +139,7 @@ void DrawMenuPage() {
 
 void SceneMenu() {
     MenuShowing = "Yes";
+    ScreenImageForTextPages();
     for (;;) {
         DrawMenuPage();
         // Key loop: back to the page on "StartOverMenu", leave on "StartOver".

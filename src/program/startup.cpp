@@ -1,5 +1,6 @@
 // The program thread's first steps: the window and its screen image, the start-up
 // values of the shared state, help screen 1, and then the menu and the scenes.
+#include "core/frame_services.h"
 #include "program/program.h"
 
 namespace {
@@ -97,6 +98,7 @@ void StartUp() {
 
 void HelpScreen1() {
     uint32_t cream = MakeColor(255, 255, 240);
+    ScreenImageForTextPages();
     ClearViewport();
     DrawLine(-3000, -10000, 35000, 11375, cream, LineKind::FilledBox);
     SetColor(MakeColor(0, 0, 255), cream);

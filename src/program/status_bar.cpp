@@ -167,10 +167,10 @@ void SwiftTuttleLegend() {
     Text(305, "F1-F5:New Scenes  F6:Outgasing is ON  F7:Path  F8:Earth Gravity F9:Planets' Gravity ON  F10:Show orbits  F11:AutoRotate   F12:Show Paths", 982);
     if (OutgasOn == "No") Text(577, "OFF", 982);
     if (RemoveNonCrossers == "Yes") {
-        // The notice takes the place of the pause and end hint at the left of the
-        // row, the only cells that neither the key line nor the saving status use.
+        // The band's row has no cells to spare: the notice stands on its own strip
+        // just above the band, where it hides no other text.
         SetColor(MakeColor(0, 0, 255), MakeColor(215, 215, 185));
-        Text(8, "Removing Non Earth-Crossing particles", 982);
+        Text(8, "Removing Non Earth-Crossing particles", 962);
         LegendColours();
     }
     if (GravityMars == "Off") Text(912, "Gravity OFF", 982);

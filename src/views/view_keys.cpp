@@ -136,25 +136,20 @@ void OtherFunctionKey(float code) {
 
 // The scene that a scene key starts, or null.
 // F1 to F5 and the Ctrl codes of the Swift-Tuttle and Jupiter scenes, taken as
-// scan codes; the Jupiter scenes can be chosen from a Swift-Tuttle scene only
-// early on.
+// scan codes; from a Swift-Tuttle scene the two-dimensional and the Jupiter
+// scenes can be chosen only early on.
 const char* SceneOfKey(float code) {
-    const bool jupiterAllowed = !(RunningFamily() == SceneFamily::SwiftTuttle && !(StepCount < 20000));
+    const bool early = !(RunningFamily() == SceneFamily::SwiftTuttle && !(StepCount < 20000));
     for (int n = 0; n < SceneCount(); ++n) {
         const SceneRow& row = SceneRows()[n];
         if (row.key == 0 || static_cast<float>(row.key) != code) continue;
-        if (row.extended || row.family == SceneFamily::SwiftTuttle) return row.name;
-        if (row.family == SceneFamily::Jupiter && jupiterAllowed) return row.name;
+        if (row.family == SceneFamily::SwiftTuttle) return row.name;
+        if ((row.extended || row.family == SceneFamily::Jupiter) && early) return row.name;
     }
     return nullptr;
 }
 
-void SetWindow(double x1, double y1, double x2, double y2) {
-    WorldX1 = static_cast<float>(x1);
-    WorldY1 = static_cast<float>(y1);
-    WorldX2 = static_cast<float>(x2);
-    WorldY2 = static_cast<float>(y2);
-}
+void SetWindow(double x1, double y1, double x2, double y2) { TakeWorldWindow(x1, y1, x2, y2); }
 
 void HomePreset(SceneFamily family) {
     if (family == SceneFamily::SwiftTuttle)

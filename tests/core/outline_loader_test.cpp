@@ -57,6 +57,26 @@ TEST_F(OutlineLoader, FieldsOfALine) {
     EXPECT_EQ(OutlineZ(6), 0);
 }
 
+// Beyond the double range a field is not a number the outline can use: it reads
+// as 0, as a field without digits does, and the point keeps its place.
+TEST_F(OutlineLoader, FieldsBeyondTheDoubleRangeReadAsZero) {
+    const std::string huge(5000, '9');
+    WriteFileBytes("WorldOutlineData.dat",
+                   "1e400,2,3\n"
+                   "4,-1E400,6\n"
+                   "7,8," + huge + "\n"
+                   "-" + huge + ",1D309\n"
+                   "10,11,12\n");
+    LoadOutlineData();
+    const double expected[][3] = {{0, 2, 3}, {4, 0, 6}, {7, 8, 0}, {0, 0, 0}, {10, 11, 12}};
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(OutlineX(n), expected[n - 1][0]) << "point " << n;
+        EXPECT_EQ(OutlineY(n), expected[n - 1][1]) << "point " << n;
+        EXPECT_EQ(OutlineZ(n), expected[n - 1][2]) << "point " << n;
+    }
+    EXPECT_TRUE(host.failures.empty());
+}
+
 TEST_F(OutlineLoader, AllFourLineEndings) {
     for (std::string ending : {"\r", "\n", "\r\n", "\n\r"}) {
         SCOPED_TRACE("ending of " + std::to_string(ending.size()) + " bytes, first " + std::to_string(ending[0]));

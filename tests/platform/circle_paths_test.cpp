@@ -200,6 +200,71 @@ TEST_F(CirclePaths, StampsFollowAChangedView) {
 // one by one: growing radii in sub-pixel and in whole-pixel steps, from below the
 // size where they start to share the work to far beyond the viewport, centres
 // inside, near the edges and outside; also equal, shrinking and negative radii.
+// Circles thousands to a billion times larger than the screen, their arcs through
+// it at every angle, or passing just outside it, or around it: the same pixels as
+// the sampled outline.
+TEST_F(CirclePaths, CirclesFarLargerThanTheScreenGiveTheSampledOutline) {
+    std::mt19937_64 rng(20261215);
+    std::uniform_real_distribution<double> u(0, 1);
+    ResetWorldWindow();
+    for (int round = 0; round < 120; ++round) {
+        if (round % 3 == 0) SetViewport(0, 0, 1776, 999);
+        else SetViewport(100, 50, 1300, 750);
+        const Window w = Shown();
+        const double r = std::pow(2.0, 11 + 18.9 * u(rng));
+        const double angle = 2 * 3.141592653589793 * u(rng);
+        // A point of the outline in or near the viewport, the centre r away from it.
+        const double px = w.x1 + (u(rng) * 1.2 - 0.1) * w.Width(), py = w.y1 + (u(rng) * 1.2 - 0.1) * w.Height();
+        const double x = px - r * std::cos(angle), y = py - r * std::sin(angle);
+        ASSERT_TRUE(SamePixels([&] { raster::DrawSampledCircle(x, y, r, kWhite, kNaN, kNaN, kNaN); },
+                               [&] { DrawCircle(x, y, r, kWhite); }))
+            << "round " << round << " radius " << r << " angle " << angle;
+    }
+}
+
+// Such a circle costs the distances of its visible arc: none when the whole
+// screen lies inside it or outside it, a few per visible pixel when it crosses.
+TEST_F(CirclePaths, CirclesFarLargerThanTheScreenCostOnlyTheirVisibleArc) {
+    ResetWorldWindow();
+    struct Case {
+        const char* what;
+        double x, y, r;
+        uint64_t most;
+    };
+    const double r = 33554432;  // 2^25 pixels
+    const Case cases[] = {
+        {"screen inside, centred", 888, 500, r, 0},
+        {"screen inside, near the outline", 888, 500 + r - 1200, r, 0},
+        {"screen outside, near the outline", 888, 500 + r + 1200, r, 0},
+        {"outline across the screen", 888, 500 + r, r, 8 * 1777},
+        {"outline down the screen", 888 + r, 500, r, 8 * 1000},
+        {"outline through a corner", 0.7071067811865476 * r, 0.7071067811865476 * r, r, 8 * 1777},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        const uint64_t before = raster::g_roundSampleCount;
+        DrawCircle(c.x, c.y, c.r, kWhite);
+        EXPECT_LE(raster::g_roundSampleCount - before, c.most + 8 * raster::kSampleBlock);
+    }
+}
+
+// A stamp is made only for circles that fit the screen image; a larger one is
+// drawn by DrawCircle with its radius, with the same pixels.
+TEST_F(CirclePaths, NoStampForCirclesLargerThanTheScreen) {
+    ResetWorldWindow();
+    EXPECT_NE(MakeCircleStamp(1777).view, 0u);
+    EXPECT_FALSE(MakeCircleStamp(1777).offsets.empty());
+    for (double r : {1778.0, 20000.0, 1000000.0}) {
+        SCOPED_TRACE(r);
+        const CircleStamp stamp = MakeCircleStamp(r);
+        EXPECT_EQ(stamp.view, 0u);
+        EXPECT_TRUE(stamp.offsets.empty());
+        EXPECT_TRUE(SamePixels([&] { DrawCircle(400, 300 + r, r, kWhite); },
+                               [&] { DrawCircle(400, 300 + r, stamp, kWhite); }));
+    }
+}
+
 TEST_F(CirclePaths, ConcentricCirclesGiveTheCirclesOneByOne) {
     std::mt19937_64 rng(4242);
     std::uniform_real_distribution<double> u(0, 1);

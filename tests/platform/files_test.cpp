@@ -2,7 +2,11 @@
 // whole-file write that never creates folders nor leaves a torn file.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <filesystem>
@@ -87,6 +91,43 @@ TEST_F(FilesTest, WholeFileWriteReplacesAFileButNeverMakesAFolder) {
     }
     EXPECT_EQ(entries, 2u);  // picture.bmp and the folder
     EXPECT_EQ(Read(path), "z");
+}
+
+// A program killed in the middle of a save leaves the old picture whole and
+// nothing else: the child's file-size limit kills it with SIGXFSZ once 1 MB of the
+// new 3 MB picture has been written.
+TEST_F(FilesTest, AKillDuringAWriteLeavesOnlyTheOldFile) {
+    const std::string path = Write("Comets8.bmp", "old");
+    const std::vector<uint8_t> picture(3 << 20, 0x5A);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        const rlimit oneMegabyte{1 << 20, 1 << 20};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::signal(SIGXFSZ, SIG_DFL);
+        ::setrlimit(RLIMIT_FSIZE, &oneMegabyte);
+        WriteWholeFile(path, picture);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the write was not cut short";
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(test_support::FileNames(dir_), std::set<std::string>{"Comets8.bmp"});
+    EXPECT_EQ(Read(path), "old");
+}
+
+// The file written in place of an older one, and as a new one, in the current folder.
+TEST_F(FilesTest, WholeFileWriteInTheCurrentFolder) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir_);
+    EXPECT_TRUE(WriteWholeFile("new.bmp", {'n'}));
+    EXPECT_TRUE(WriteWholeFile("new.bmp", {'m', 'n'}));
+    fs::current_path(previous);
+    EXPECT_EQ(Read((dir_ / "new.bmp").string()), "mn");
+    EXPECT_EQ(test_support::FileNames(dir_), std::set<std::string>{"new.bmp"});
+    EXPECT_EQ(fs::status(dir_ / "new.bmp").permissions() & fs::perms::owner_read, fs::perms::owner_read);
 }
 
 }  // namespace

@@ -120,6 +120,43 @@ TEST(SceneMenu, CtrlHAndBackspaceDrawThePageAgain) {
     }
 }
 
+// After a scene on a smaller screen image the menu comes back whole, on the
+// start-up size, with the window and the screen-size step following it.
+TEST(SceneMenu, WholeAfterASceneOnASmallerScreen) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> keys;
+        bool fullScreen = false;
+    };
+    const std::vector<Case> cases = {
+        {"one step, Ctrl H", {"F1", "wait:5", "l", "ctrl+h"}},
+        {"seven steps, Ctrl H", {"F1", "wait:5", "l", "l", "l", "l", "l", "l", "l", "ctrl+h"}},
+        {"three steps, then a globe scene left for the menu",
+         {"ctrl+k", "wait:5", "l", "l", "l", "ctrl+s", "wait:5", "ctrl+h"}},
+        {"full screen and back", {"F2", "wait:5", "L", "wait:1", "S", "ctrl+h"}},
+        {"full screen stays: the menu fits", {"F2", "wait:5", "L", "ctrl+h"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MenuRun run(c.keys);
+        ASSERT_FALSE(run.ended);
+        EXPECT_TRUE(run.host.failures.empty()) << run.host.failures.size() << " failures, first: "
+                                               << (run.host.failures.empty() ? "" : run.host.failures[0]);
+        const Frame& f = run.host.lastFrame;
+        EXPECT_EQ(run.host.fullScreen, c.fullScreen);
+        EXPECT_EQ(ScreenSizeIndex, c.fullScreen ? 10 : 9);
+        if (!c.fullScreen) {
+            EXPECT_EQ(f.width, 1777);
+            EXPECT_EQ(f.height, 1000);
+            EXPECT_EQ(run.host.windowWidth, 1777);
+            EXPECT_EQ(run.host.windowHeight, 1000);
+        }
+        EXPECT_TRUE(Shows(f, 5, 20, std::string(45, ' ') + "Kelvara", kYellow));
+        EXPECT_TRUE(Shows(f, 57, 10, "Ctrl B:", kGreen));
+        EXPECT_TRUE(Shows(f, 59, 10, "Ctrl H: Returns back to this Menu", kGreen));
+    }
+}
+
 TEST(SceneMenu, EscEndsInTheCurrentColours) {
     {
         MenuRun run({"esc", "x"});

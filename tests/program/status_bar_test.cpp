@@ -221,7 +221,9 @@ TEST_F(StatusBarTest, NonCrosserNoticeLeavesTheKeyLineReadable) {
     OutgasOn = "Yes";
     RemoveNonCrossers = "Yes";
     StatusBarAndLegend();
-    EXPECT_TRUE(Legend(8, "Removing Non Earth-Crossing particles", MakeColor(0, 0, 255)));
+    // Above the band, so that the pause and end hint beside it stays whole.
+    EXPECT_TRUE(TextShown(8, 962, "Removing Non Earth-Crossing particles", MakeColor(0, 0, 255), kLegendBand));
+    EXPECT_TRUE(Legend(10, "Space Bar:Pause  Stop Program:'Esc'"));
     EXPECT_TRUE(Legend(305, "F1-F5:New Scenes  F6:Outgasing is ON  F7:Path  F8:Earth Gravity F9:Planets' Gravity ON  F10:Show orbits  F11:AutoRotate   F12:Show Paths"));
     EXPECT_TRUE(Legend(1412, "Cursor Keys: Zoom, View."));
 }

@@ -188,6 +188,30 @@ TEST_F(ExtendedKeys, JupiterSwitchesInSwiftTuttleScenesOnlyEarlyOn) {
     EXPECT_EQ(SceneName, kJupiter10);
 }
 
+TEST_F(ExtendedKeys, TwoDimensionalScenesFromSwiftTuttleScenesOnlyEarlyOn) {
+    const float codes[] = {59, 60, 61, 62, 63};
+    for (const char* from : {kStImpact, kStOrbit}) {
+        for (int n = 0; n < 5; ++n) {
+            SCOPED_TRACE(testing::Message() << from << " " << codes[n]);
+            StepCount = 19999;
+            Press(codes[n], from);
+            EXPECT_EQ(command, "StartOver");
+            EXPECT_EQ(SceneName, kTwoD[n]);
+            for (int32_t late : {20000, 250000}) {
+                StepCount = late;
+                Press(codes[n], from);
+                EXPECT_EQ(command, "key");
+                EXPECT_EQ(SceneName, from);
+            }
+        }
+    }
+    StepCount = 50000;  // elsewhere they work at any step
+    Press(61, kEncke);
+    EXPECT_EQ(SceneName, kF3);
+    Press(62, kJupiter10);
+    EXPECT_EQ(SceneName, kF4);
+}
+
 TEST_F(ExtendedKeys, UnusedCodesOnlyApplyTheWindowAndPresent) {
     for (float code : {82.0f, 83.0f, 1.0f, 70.0f, 82.5f, 135.0f}) {
         SCOPED_TRACE(code);

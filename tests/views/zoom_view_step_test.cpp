@@ -100,12 +100,14 @@ TEST_F(ZoomStep, FitStopsWhereTheLeftEdgeReachesTwoToTheTwentyFour) {
     EXPECT_LT((WorldX2 - WorldX1) / (WorldY2 - WorldY1), 1.778f);
 }
 
-TEST_F(ZoomStep, WindowsWithoutHeightAreNotFitted) {
+// A window without a positive height after the row is neither fitted nor taken.
+TEST_F(ZoomStep, WindowsWithoutHeightAreNotTaken) {
     for (float y2 : {-10012.0f, -20000.0f}) {  // height 0 after the row, and negative
         SetWorldVariables(-3000, -10000, 35000, y2);
         Step(2);
-        EXPECT_EQ(WorldX1, -3010.0f);
-        EXPECT_EQ(WorldX2, 35010.0f);
+        EXPECT_EQ(WorldX1, -3000.0f);
+        EXPECT_EQ(WorldX2, 35000.0f);
+        EXPECT_EQ(WorldY2, y2);
     }
 }
 
