@@ -20,5 +20,4 @@ void PendingScene() {
 
 }  // namespace
 
-void ChesapeakeJettingScene() { PendingScene(); }
 void ImpactProbabilityDemo() { PendingScene(); }
