@@ -27,8 +27,10 @@ const char* kHelp =
     "and prints one JSON line per scene:\n"
     "  {\"scene\", \"key\", \"frames\", \"fps\", \"ns_per_particle\", \"particles\"}\n"
     "where particles is the mean number of live comet particles per frame. Without\n"
-    "KEY arguments, four globe-scene rows follow (\"Carolina Bays\" at its defaults and\n"
-    "with 300 particle rows and fires on, \"Egypt\", \"Earth and Encke Nov\"), each\n"
+    "KEY arguments, seven globe-scene rows follow (\"Carolina Bays\" at its defaults and\n"
+    "with 300 particle rows and fires on, \"Egypt\", \"Earth and Encke Nov\", and\n"
+    "\"ChesapeakeBay\" at its defaults, with fires on and in a close-up of the landing\n"
+    "area; its impact comes at its 231st frame), each\n"
     "  {\"globe\", \"frames\", \"fps\", \"precompute_s\"}\n"
     "over N frames after the pre-computation. The key ctrl+l (part of the default)\n"
     "gives two rows of the single-impact study,\n"
@@ -152,6 +154,7 @@ bool InCarolinaBays() { return SceneName == "Carolina Bays"; }
 bool InCarolinaBaysBusy() { return SceneName == "Carolina Bays" && ParticleRows == "300"; }
 bool InEgypt() { return SceneName == "Egypt"; }
 bool InEarthEnckeNov() { return SceneName == "Earth and Encke Nov"; }
+bool InChesapeakeBay() { return SceneName == "ChesapeakeBay"; }
 
 // Best of several copies of a buffer far larger than the caches.
 double CopyBandwidthGBs() {
@@ -240,6 +243,21 @@ int main(int argc, char** argv) {
              InCarolinaBaysBusy},
             {"Egypt", {"space", "ctrl+g"}, InEgypt},
             {"Earth and Encke Nov", {"space", "ctrl+n"}, InEarthEnckeNov},
+            // A close-up of the landing debris (End), and the Encke sky zoomed out to
+            // the inner planets' orbits (End three times), where every frame traces
+            // each comet 30 years back and 60 forward.
+            {"Carolina Bays, close-up (End)", {"space", "ctrl+s", "wait:1", "end"}, InCarolinaBays},
+            {"Earth and Encke Nov, zoomed out (End x3)",
+             {"space", "ctrl+n", "wait:1", "end", "wait:1", "end", "wait:1", "end"}, InEarthEnckeNov},
+            // The Chesapeake Bay scene from its impact on (frame 231): at its
+            // defaults, with fires, and in a close-up of the landing area.
+            {"ChesapeakeBay", {"space", "ctrl+j", "wait:231"}, InChesapeakeBay},
+            {"ChesapeakeBay, fires on", {"space", "ctrl+j", "wait:231", "F9"}, InChesapeakeBay},
+            {"ChesapeakeBay, close-up of the landing area",
+             {"space", "ctrl+j", "wait:231", "end", "wait:1", "right", "wait:1", "right", "wait:1", "right", "wait:1",
+              "right", "wait:1", "right", "wait:1", "right", "wait:1", "right", "wait:1", "right", "wait:1", "right",
+              "wait:1", "right", "wait:1", "right", "wait:1", "right", "wait:1", "right"},
+             InChesapeakeBay},
         };
         for (const GlobeRow& row : rows) {
             const GlobeResult r = RunGlobeScene(row, frames);
