@@ -31,9 +31,11 @@ const char* kHelp =
     "where particles is the mean number of live comet particles per frame. The\n"
     "deep-zoom rows, KEY deep:F3 (21 x PgUp) and deep:F5 (End, 60 x PgUp), zoom in\n"
     "first and time only the frames after the last key (both part of the default).\n"
-    "Without\n"
-    "KEY arguments, four globe-scene rows follow (\"Carolina Bays\" at its defaults and\n"
-    "with 300 particle rows and fires on, \"Egypt\", \"Earth and Encke Nov\"), each\n"
+    "Without KEY arguments, the globe-scene rows follow (\"Carolina Bays\" at its\n"
+    "defaults, with 300 particle rows and fires on, and in a close-up of landed debris;\n"
+    "\"Egypt\"; \"Earth and Encke Nov\" and the same zoomed out; \"ChesapeakeBay\" at\n"
+    "its defaults, with fires on and in a close-up of the landing area, its impact at\n"
+    "its 231st frame), each\n"
     "  {\"globe\", \"frames\", \"fps\", \"precompute_s\"}\n"
     "over N frames after the pre-computation. The key ctrl+l (part of the default)\n"
     "gives two rows of the single-impact study,\n"
@@ -187,6 +189,7 @@ bool InCarolinaBays() { return SceneName == "Carolina Bays"; }
 bool InCarolinaBaysBusy() { return SceneName == "Carolina Bays" && ParticleRows == "300"; }
 bool InEgypt() { return SceneName == "Egypt"; }
 bool InEarthEnckeNov() { return SceneName == "Earth and Encke Nov"; }
+bool InChesapeakeBay() { return SceneName == "ChesapeakeBay"; }
 
 // Best of several copies of a buffer far larger than the caches.
 double CopyBandwidthGBs() {
@@ -347,6 +350,21 @@ int main(int argc, char** argv) {
              InCarolinaBaysBusy},
             {"Egypt", {"space", "ctrl+g"}, InEgypt},
             {"Earth and Encke Nov", {"space", "ctrl+n"}, InEarthEnckeNov},
+            // A close-up of the landing debris (End), and the Encke sky zoomed out to
+            // the inner planets' orbits (End three times), where every frame traces
+            // each comet 30 years back and 60 forward.
+            {"Carolina Bays, close-up (End)", {"space", "ctrl+s", "wait:1", "end"}, InCarolinaBays},
+            {"Earth and Encke Nov, zoomed out (End x3)",
+             {"space", "ctrl+n", "wait:1", "end", "wait:1", "end", "wait:1", "end"}, InEarthEnckeNov},
+            // The Chesapeake Bay scene from its impact on (frame 231): at its
+            // defaults, with fires, and in a close-up of the landing area.
+            {"ChesapeakeBay", {"space", "ctrl+j", "wait:231"}, InChesapeakeBay},
+            {"ChesapeakeBay, fires on", {"space", "ctrl+j", "wait:231", "F9"}, InChesapeakeBay},
+            {"ChesapeakeBay, close-up of the landing area",
+             {"space", "ctrl+j", "wait:231", "end", "wait:1", "right", "wait:1", "right", "wait:1", "right", "wait:1",
+              "right", "wait:1", "right", "wait:1", "right", "wait:1", "right", "wait:1", "right", "wait:1", "right",
+              "wait:1", "right", "wait:1", "right", "wait:1", "right", "wait:1", "right"},
+             InChesapeakeBay},
         };
         for (const GlobeRow& row : rows) {
             const GlobeResult r = RunGlobeScene(row, frames);

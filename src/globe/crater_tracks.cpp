@@ -1,6 +1,149 @@
 // The comets' footprints as rings turning with the planet, and the timed arcs of
-// "Egypt". The stage runs after the particle pass in every frame; the tracks
-// themselves are still to come.
-#include "globe/globe.h"
+// "Egypt". The stage runs after the particle pass in every frame while the impact
+// has begun.
+#include <cmath>
 
-void CraterTracks(GlobeWork&) {}
+#include "globe/globe.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Rings of radius k·r/10 for k = first, first + step, ... up to last, each over a
+// black one `spare` km outside it.
+void RingSet(double h, double v, double r, float first, float last, float step, double spare, uint32_t colour) {
+    const uint32_t black = MakeColor(0, 0, 0);
+    for (float k = first; k <= last; k = k + step) {
+        const double radius = static_cast<double>(k) * r / 10;
+        DrawCircle(h, v, radius + spare, black);
+        DrawCircle(h, v, radius, colour);
+    }
+}
+
+void DrawFootprint(int view, double x, double y, double z, double r, uint32_t colour) {
+    switch (view) {
+        case kViewTop:
+            if (z > 0) RingSet(x, y, r, 1, 20, 1, 1, colour);
+            break;
+        case kViewBottom:
+            if (z < 0) RingSet(-x, y, r, 1, 20, 1, 1, colour);
+            break;
+        case kViewBack:
+            if (x > 0) DrawCircle(y, z, 3 * r, colour);
+            break;
+        case kViewFront:
+            if (x < 0) RingSet(-y, z, r, 15, 20, 1, 1, colour);
+            break;
+        case kViewLeftSide:
+            if (y <= 0) RingSet(x, z, r, 1, 17, 4, 2, colour);
+            break;
+        case kViewRightSide:
+            if (y >= 0) DrawCircle(-x, z, 2 * r, colour);
+            break;
+        default:
+            break;
+    }
+}
+
+uint32_t Rgb(float r, float g, float b) { return MakeColor(std::nearbyint(r), std::nearbyint(g), std::nearbyint(b)); }
+
+}  // namespace
+
+uint32_t FootprintSlotColour(int slot, uint32_t previous) {
+    switch (slot) {
+        case 0: return MakeColor(0, 255, 0);
+        case 1: return MakeColor(255, 0, 0);
+        case 2: return MakeColor(0, 0, 255);
+        case 3: return MakeColor(255, 255, 255);
+        case 4: return MakeColor(255, 255, 0);
+        case 5: return MakeColor(0, 0, 0);
+        default: return previous;
+    }
+}
+
+void EgyptArcs(float t) {
+    constexpr double ax = 115, ay = 3405;
+    if (t > 40) {
+        const uint32_t green = MakeColor(0, 255, 0);
+        for (double r : {136.0, 137.0, 138.0}) DrawCircle(ax, ay, r, green, 1.6, 3.4);
+    }
+    if (t < 165) {
+        DrawCircle(215, 3405, 10, MakeColor(255, 255, 255));
+        float first = 2 * (t - 10 * std::floor(t / 10));
+        if (t > 70) first = t - 70;
+        const float bound = t;
+        const double start = static_cast<double>(t / 100) + 1.2, end = 4.2 - static_cast<double>(t / 200);
+        const uint32_t outer = Rgb(t / 2, t / 2, 275 - t), middle = Rgb(t / 2, 255 - t, 275 - t);
+        for (float q = first; q <= bound; q = q + 20) {
+            const float a = 20 * q;
+            if (!(a >= 160)) continue;
+            DrawCircle(ax, ay, a, outer, start, end);
+            DrawCircle(ax, ay, a - 10, outer, start, end);
+            DrawCircle(ax, ay, a - 20, middle, start, end);
+            DrawCircle(ax, ay, a - 30, outer, start, end);
+        }
+    }
+    if (t > 145 && t < 180) {
+        constexpr double ex = -466, ey = 3917;
+        DrawCircle(ex, ey, 10, MakeColor(255, 255, 255));
+        const float first = 2 * (t - 10 * std::floor(t / 10));
+        const float bound = t - 125;
+        const uint32_t colour = Rgb(285 - t / 2, 185 - t / 4, t / 4);
+        for (float q = first; q <= bound; q = q + 20) {
+            const float a = 20 * q;
+            DrawCircle(ex, ey, a, colour);
+            DrawCircle(ex, ey, a - 10, colour);
+            DrawCircle(ex, ey, a - 20, colour);
+        }
+    }
+    const uint32_t blue = MakeColor(0, 0, 255);
+    if (t > 175 && t < 312) {
+        const float u = t - 175, a = 1.75f * (t - 140);
+        const double end = 6.02 / (static_cast<double>(0.04f * t / 312) + 1);
+        const double cx = u, cy = 3950 - u;
+        DrawCircle(cx, cy, 10 * static_cast<double>(a), blue, 5.66, end);
+        DrawCircle(cx, cy, 10 * static_cast<double>(a) - 5, MakeColor(120, 120, 255), 5.66, end);
+        DrawCircle(cx, cy, 10 * static_cast<double>(a) - 10, blue, 5.66, end);
+        DrawCircle(cx, cy, 10 * static_cast<double>(a) - 15, blue, 5.66, end);
+        DrawCircle(cx, cy, 10 * static_cast<double>(a) - 20, blue, 5.66, end);
+    }
+    if (t > 314 && t < 463) {
+        const float u = t - 312, a = 1.75f * (486 - t);
+        const double end = 6.02 / (static_cast<double>(0.04f * (624 - t) / 312) + 1);
+        const double cx = u, cy = 3809 + static_cast<double>(u);
+        DrawCircle(cx, cy, 10 * static_cast<double>(a), blue, 5.66, end);
+        DrawCircle(cx, cy, 10 * static_cast<double>(a) - 10, blue, 5.66, end);
+        DrawCircle(cx, cy, 10 * static_cast<double>(a) - 20, blue, 5.66, end);
+    }
+}
+
+void CraterTracks(GlobeWork& w) {
+    if (w.ImpactStarted != "Yes") return;
+    const int view = GlobeViewOf(w.GlobeView);
+    const float lastSlot = w.LastCometSlot > 5 ? w.LastCometSlot : 5;
+    const bool ownColours = SceneName == "Encke and Swift-Tuttle Origins" || SceneName == "Earth and Encke Nov" ||
+                            SceneName == "Earth and Encke July" || SceneName == "Earth and ST";
+    const bool mars = SceneName == "MARS";
+    const bool turn = EarthRotation == "Yes";
+    const double theta = EarthRotationStep;
+    const double ct = std::cos(theta), st = std::sin(theta);
+    const int count = ImpactCount;
+    for (int n = 1; n <= count; ++n) {
+        for (float c = 0; c <= lastSlot; c = c + 1) {
+            int32_t& scratch = ParticleColour.Unchecked(0, 0);
+            scratch = static_cast<int32_t>(FootprintSlotColour(static_cast<int>(c), static_cast<uint32_t>(scratch)));
+            if (ownColours) scratch = CometSlotColour(c);
+            if (mars) scratch = static_cast<int32_t>(MakeColor(255, 0, 0));
+            double& x = ImpactX(n, c);
+            double& y = ImpactY(n, c);
+            DrawFootprint(view, x, y, ImpactZ(n, c), ImpactFootRadius(n, c), static_cast<uint32_t>(scratch));
+            if (turn) {
+                w.RotationTemp = static_cast<float>(x);
+                x = x * ct - y * st;
+                y = st * static_cast<double>(w.RotationTemp) + y * ct;
+            }
+        }
+    }
+    // The arcs depend on the clock alone: drawn once, above every ring, they leave
+    // the picture that drawing them after each footprint would.
+    if (count >= 1 && SceneName == "Egypt" && w.GlobeView == "Front") EgyptArcs(w.SceneTime);
+}

@@ -1,7 +1,107 @@
-// The marks of the debris in the particle pass: flying debris above the surface,
-// and landed debris as ground marks with crater circles and labels. The pass hands
-// every slot over (GlobeI, GlobeJ); the marks themselves are still to come.
-#include "globe/globe.h"
+// The marks of the debris in the particle pass: flying debris above the surface as
+// circles coloured by speed (or points in their own colour), and landed debris as
+// ground marks with crater circles and labels. The pass hands every slot over
+// (GlobeI, GlobeJ).
+#include <cmath>
 
-void FlyingDebrisMark(GlobeWork&) {}
-void LandedDebrisMark(GlobeWork&) {}
+#include "globe/detail_marker.h"
+#include "globe/globe.h"
+#include "platform/platform.h"
+
+namespace {
+
+// The rows of the speed table from the top: the first whose bound holds gives the
+// colour. Row 0 is the resting point in the particle's own colour.
+struct SpeedRow {
+    float standard, marsTop;
+    uint8_t r, g, b;
+};
+constexpr SpeedRow kSpeedRows[] = {
+    {0.01f, 0.01f, 0, 0, 0},  {2, 2, 100, 255, 100},    {3, 3, 0, 255, 255},     {5, 4.25f, 0, 255, 0},
+    {7, 5, 255, 0, 0},        {9, 7, 255, 255, 0},      {11.2f, 10, 100, 100, 255},
+};
+
+}  // namespace
+
+// What a flying particle of this speed shows as; false for a point in its own colour.
+bool SpeedColourOf(float speed, int view, bool marsTop, uint32_t& colour) {
+    const bool pointRow = view == kViewTop || view == kViewBottom || view == kViewFront;
+    for (int row = 0; row < 7; ++row) {
+        const SpeedRow& r = kSpeedRows[row];
+        if (!(speed <= (marsTop ? r.marsTop : r.standard))) continue;
+        if (row == 0) {
+            if (!pointRow) continue;
+            return false;
+        }
+        colour = MakeColor(r.r, r.g, r.b);
+        return true;
+    }
+    colour = MakeColor(255, 255, 255);
+    return true;
+}
+
+void FlyingDebrisMark(GlobeWork& w) {
+    const int view = GlobeViewOf(w.GlobeView);
+    const int i = static_cast<int>(w.GlobeI), j = static_cast<int>(w.GlobeJ);
+    double h, v;
+    if (!GlobeVisibleComet(view, ParticleX.Unchecked(i, j), ParticleY.Unchecked(i, j), ParticleZ.Unchecked(i, j), h,
+                           v))
+        return;
+    const double radius = 0.04 * ParticleSize.Unchecked(i, j);
+    if (ColourOverride != "No") {
+        const uint32_t colour = static_cast<uint32_t>(OverrideColour);
+        if (SpeedColours == "Yes") DrawCircle(h, v, radius, colour);
+        else SetPixel(h, v, colour);
+        return;
+    }
+    const uint32_t own = static_cast<uint32_t>(ParticleColour.Unchecked(i, j));
+    if (SpeedColours != "Yes") {
+        SetPixel(h, v, own);
+        return;
+    }
+    const double vx = ParticleVX.Unchecked(i, j), vy = ParticleVY.Unchecked(i, j), vz = ParticleVZ.Unchecked(i, j);
+    w.ParticleSpeed = static_cast<float>(std::sqrt(vx * vx + vy * vy + vz * vz));
+    uint32_t colour;
+    if (SpeedColourOf(w.ParticleSpeed, view, SceneName == "MARS" && view == kViewTop, colour))
+        DrawCircle(h, v, radius, colour);
+    else
+        SetPixel(h, v, own);
+}
+
+void LandedDebrisMark(GlobeWork& w) {
+    const int i = static_cast<int>(w.GlobeI), j = static_cast<int>(w.GlobeJ);
+    if (ParticleState.Unchecked(i, j) != 1) return;
+    const float s = static_cast<float>(ParticleSize.Unchecked(i, j) / 250);
+    const double x = ParticleX.Unchecked(i, j), y = ParticleY.Unchecked(i, j), z = ParticleZ.Unchecked(i, j);
+    const double x2 = ParticlePrev2X.Unchecked(i, j), y2 = ParticlePrev2Y.Unchecked(i, j),
+                 z2 = ParticlePrev2Z.Unchecked(i, j);
+    const int view = GlobeViewOf(w.GlobeView);
+    if (view < 0 || !GlobeNearSideInclusive(view, x, y, z)) return;
+    // The distances as the extended-precision square root (the power 0.5, exactly
+    // rounded) stored in 32 bits.
+    float d1 = static_cast<float>(std::sqrt(static_cast<long double>(x) * x + static_cast<long double>(y) * y +
+                                            static_cast<long double>(z) * z));
+    if (d1 < 6371) d1 = 6371;
+    float d2 = static_cast<float>(std::sqrt(static_cast<long double>(x2) * x2 +
+                                            static_cast<long double>(y2) * y2 + static_cast<long double>(z2) * z2));
+    if (d2 < 6371) d2 = 6371;
+    const float k1 = 6371 / d1, k2 = 6371 / d2;
+
+    // The view's horizontal and vertical components before its sign.
+    double p, q, p2, q2, sign = 1;
+    switch (view) {
+        case kViewTop: p = x, q = y, p2 = x2, q2 = y2; break;
+        case kViewBottom: p = x, q = y, p2 = x2, q2 = y2, sign = -1; break;
+        case kViewBack: p = y, q = z, p2 = y2, q2 = z2; break;
+        case kViewFront: p = y, q = z, p2 = y2, q2 = z2, sign = -1; break;
+        case kViewLeftSide: p = x, q = z, p2 = x2, q2 = z2; break;
+        default: p = x, q = z, p2 = x2, q2 = z2, sign = -1; break;
+    }
+    // The streak's far end: from the unscaled landing point back along the scaled
+    // path; vertically the landing point's own component, as the mark always had.
+    const float h1 = static_cast<float>(sign * (k1 * p));
+    const float v1 = static_cast<float>(k1 * q);
+    const float h2 = static_cast<float>(sign * (p + s * (k2 * p2 - k1 * p)));
+    const float v2 = static_cast<float>(q + s * (k2 * q2 - q));
+    DrawDetailMarker(h1, h2, v1, v2, w.GlobeI, w.GlobeJ);
+}

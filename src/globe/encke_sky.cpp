@@ -1,6 +1,184 @@
 // The sky of the Encke scenes: the comets' close forecasts and, zoomed out, the
 // Sun, the planets' orbits and each comet's path around the Sun. The stage runs in
-// every frame after the comet step; the sky drawing itself is still to come.
-#include "globe/globe.h"
+// every frame after the comet step and keeps nothing between frames.
+#include <cmath>
+#include <string>
 
-void EnckeSkyStage(GlobeWork&) {}
+#include "core/core.h"
+#include "globe/globe.h"
+#include "platform/platform.h"
+
+namespace {
+
+struct SkyScene {
+    const char* name;
+    float sunX, sunY;
+    long double planetMantissa;
+    int planetExponent;
+    float addVX, addVY;
+};
+constexpr SkyScene kSkyScenes[] = {
+    {"Mercury and Encke", 5.791E7f, 0, 3.3011L, 23, 0, -47.36f},
+    {"Venus and Encke", 1.0821E8f, 0, 4.8675L, 24, 0, -35.02f},
+    {"Encke and Swift-Tuttle Origins", 1.4976E8f, 0, 5.972L, 24, 0, -29.78f},
+    {"Earth and ST", 1.2267E8f, -85898800.0f, 5.972L, 24, 17.0811f, -24.3943f},
+    {"Earth and Encke Nov", 1.058963E8f, 1.058963E8f, 5.972L, 24, 21.0576f, -21.0576f},
+    {"Earth and Encke July", 2.60055E7f, -1.47485E8f, 5.972L, 24, -29.3275f, -5.17124f},
+};
+
+const SkyScene* SkySceneOf(const std::string& name) {
+    for (const SkyScene& s : kSkyScenes)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+// True when a circle of radius r about (h, v) can leave a pixel in the world
+// window: it does not lie wholly beside the window, nor hold the window wholly
+// inside it. Worked out in floating point, so rings of billions of km cost only the
+// test when none of their arc shows.
+bool RingMeetsWindow(double h, double v, double r) {
+    r = std::fabs(r);
+    if (!std::isfinite(h) || !std::isfinite(v) || !std::isfinite(r)) return false;
+    // A pixel's worth of slack on every side, so nothing the circle would set is lost.
+    const double slackX = (static_cast<double>(WorldX2) - WorldX1) / 100 + 1e-9 * r;
+    const double slackY = (static_cast<double>(WorldY2) - WorldY1) / 100 + 1e-9 * r;
+    const double x1 = WorldX1 - slackX, x2 = WorldX2 + slackX, y1 = WorldY1 - slackY, y2 = WorldY2 + slackY;
+    // Nearest point of the window to the centre, and its farthest corner.
+    const double nx = std::fmax(x1, std::fmin(h, x2)) - h, ny = std::fmax(y1, std::fmin(v, y2)) - v;
+    if (std::hypot(nx, ny) > r) return false;
+    const double fx = std::fmax(std::fabs(x1 - h), std::fabs(x2 - h)), fy = std::fmax(std::fabs(y1 - v), std::fabs(y2 - v));
+    return std::hypot(fx, fy) >= r;
+}
+
+// The length of a 32-bit vector: the squares are exact in 64 bits.
+inline float Distance(float x, float y, float z) {
+    const double dx = x, dy = y, dz = z;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
+}
+
+void SkyRing(double h, double v, double r, uint32_t colour) {
+    if (RingMeetsWindow(h, v, r)) DrawCircle(h, v, r, colour);
+}
+
+}  // namespace
+
+bool SkyRingVisible(double h, double v, double r) { return RingMeetsWindow(h, v, r); }
+
+void EnckeSkyStage(GlobeWork& w) {
+    const SkyScene* scene = SkySceneOf(SceneName);
+    if (!scene) return;
+
+    SunMass = TenPowerTimes(1.9891L, 30);
+    GravConst = TenPowerTimes(6.67408L, -11);
+    const float sunGM = static_cast<float>(GravConst * SunMass);
+    PlanetGM = GravConst * TenPowerTimes(scene->planetMantissa, scene->planetExponent);
+    const float sunX = scene->sunX, sunY = scene->sunY, sunZ = 0;
+
+    const int view = GlobeViewOf(w.GlobeView);
+    const float left = std::fabs(WorldX1);
+    if (left < 1500000) {
+        // Where each comet will be every 100 s for the next 5000 s, under the
+        // planet's pull alone.
+        const double gm = PlanetGM;
+        for (float c = 0; c <= w.LastCometSlot; c = c + 1) {
+            float x = static_cast<float>(CometSlotX(c)), y = static_cast<float>(CometSlotY(c)),
+                  z = static_cast<float>(CometSlotZ(c));
+            float vx = static_cast<float>(CometSlotVX(c)), vy = static_cast<float>(CometSlotVY(c)),
+                  vz = static_cast<float>(CometSlotVZ(c));
+            const uint32_t colour = static_cast<uint32_t>(CometSlotColour(c));
+            for (int step = 0; step < 50; ++step) {
+                w.CentreDistance = Distance(x, y, z);
+                const float d = w.CentreDistance;
+                // A slot at the centre is not pulled: the pull has no direction there.
+                if (d > 0 && std::isfinite(d)) {
+                    w.GravityAccel = static_cast<float>(gm / (static_cast<double>(d) * d) / 1E9 * 100);
+                    const float q = w.GravityAccel / d;
+                    vx = vx - x * q;
+                    vy = vy - y * q;
+                    vz = vz - z * q;
+                }
+                x = x + 100 * vx;
+                y = y + 100 * vy;
+                z = z + 100 * vz;
+                if (view >= 0) {
+                    double h, v;
+                    GlobeProject(view, x, y, z, h, v);
+                    DrawCircle(h, v, 5, colour);
+                }
+            }
+        }
+        return;
+    }
+    if (!(left > 1500000)) return;
+
+    SetTextCursor(10, 10);
+    PrintText(w.GlobeView);
+    const uint32_t yellow = MakeColor(255, 255, 0);
+    double sunH = 0, sunV = 0;
+    if (view >= 0) {
+        GlobeProject(view, sunX, sunY, sunZ, sunH, sunV);
+        SkyRing(sunH, sunV, 1000000, yellow);
+        SkyRing(sunH, sunV, 2000000, yellow);
+    }
+    if (view == kViewTop || view == kViewBottom) {
+        struct Orbit {
+            double radius;
+            uint8_t r, g, b;
+        };
+        static constexpr Orbit kOrbits[] = {
+            {5.7909E7, 255, 0, 0},     {1.08208E8, 255, 255, 255}, {1.4976E8, 0, 255, 255},
+            {2.289E8, 255, 0, 0},      {6.13E8, 110, 110, 210},    {7.78479E8, 255, 125, 0},
+            {1.43353E9, 0, 255, 255},  {2.88E9, 100, 255, 100},    {4.5E9, 150, 255, 50},
+        };
+        for (const Orbit& o : kOrbits) SkyRing(sunH, sunV, o.radius, MakeColor(o.r, o.g, o.b));
+    } else if (view == kViewBack || view == kViewFront) {
+        const double tilt = view == kViewBack ? 5E6 : -5E6;
+        DrawLine(-1E8, -tilt, 1.08208E8, tilt, MakeColor(255, 255, 255));
+        DrawLine(-1.4976E8, 0, 1.4976E8, 0, MakeColor(0, 255, 255));
+    }
+    SkyRing(CometSlotX(4), CometSlotY(4), 2000000, MakeColor(0, 255, 0));
+
+    // Each comet's path around the Sun: thirty years back without drawing, then
+    // sixty years forward, one dot every 40,000 s. The dot's outline is made once
+    // for the frame's window.
+    CircleStamp dot;
+    for (float c = 0; c <= w.LastCometSlot; c = c + 1) {
+        float x = static_cast<float>(CometSlotX(c)), y = static_cast<float>(CometSlotY(c)),
+              z = static_cast<float>(CometSlotZ(c));
+        float vx = static_cast<float>(CometSlotVX(c) + scene->addVX);
+        float vy = static_cast<float>(CometSlotVY(c) + scene->addVY);
+        float vz = static_cast<float>(CometSlotVZ(c));
+        const uint32_t colour = static_cast<uint32_t>(CometSlotColour(c));
+        const double gm = sunGM;
+        if (dot.view == 0) dot = MakeCircleStamp(200);
+        for (int step = 0; step < 24000; ++step) {
+            const float dx = sunX - x, dy = sunY - y, dz = sunZ - z;
+            const float d = Distance(dx, dy, dz);
+            const float a = static_cast<float>(gm / (static_cast<double>(d) * d) / 1E9 * 40000);
+            const float q = a / d;
+            vx = vx - dx * q;
+            vy = vy - dy * q;
+            vz = vz - dz * q;
+            x = x - 40000 * vx;
+            y = y - 40000 * vy;
+            z = z - 40000 * vz;
+        }
+        for (int step = 0; step < 48000; ++step) {
+            const float dx = sunX - x, dy = sunY - y, dz = sunZ - z;
+            const float d = Distance(dx, dy, dz);
+            const float a = static_cast<float>(gm / (static_cast<double>(d) * d) / 1E9 * 40000);
+            const float q = a / d;
+            vx = vx + dx * q;
+            vy = vy + dy * q;
+            vz = vz + dz * q;
+            x = x + 40000 * vx;
+            y = y + 40000 * vy;
+            z = z + 40000 * vz;
+            if (view >= 0) {
+                double h, v;
+                GlobeProject(view, x, y, z, h, v);
+                DrawCircle(h, v, dot, colour);
+            }
+        }
+    }
+}

@@ -98,7 +98,37 @@ public:
     }
 
     // ---- program thread
+    // Presents that come faster than the window takes them (a close-up with labels
+    // presents once per label) are handed over at the window's pace: while the
+    // window has not taken the last picture, a present only notes that a newer one
+    // waits, and the next present or key poll after the window took it hands over
+    // the screen image as it is then.
     void PresentFrame(const uint32_t* pixels, int width, int height) override {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            if (hasPending_) {
+                deferred_ = true;
+                return;
+            }
+        }
+        HandOver(pixels, width, height);
+    }
+    void FlushDeferred(bool force) {
+        if (!deferred_) return;
+        const uint32_t* pixels;
+        int width, height;
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            if (hasPending_ && !force) return;
+            pixels = live_;
+            width = liveW_;
+            height = liveH_;
+        }
+        deferred_ = false;
+        if (pixels) HandOver(pixels, width, height);
+    }
+    void HandOver(const uint32_t* pixels, int width, int height) {
+        deferred_ = false;
         spare_.width = width;
         spare_.height = height;
         spare_.pixels.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height));
@@ -121,6 +151,7 @@ public:
         liveH_ = height;
     }
     std::string PollKey() override {
+        FlushDeferred(false);
         std::lock_guard<std::mutex> lock(inputM_);
         if (keys_.empty()) return "";
         std::string key = keys_.front();
@@ -128,6 +159,7 @@ public:
         return key;
     }
     bool NextMouseEvent(MouseEvent& event) override {
+        FlushDeferred(false);
         std::lock_guard<std::mutex> lock(inputM_);
         if (mouse_.empty()) return false;
         event = mouse_.front();
@@ -175,6 +207,7 @@ public:
     }
     void PlayTone() override { QueueShortTone(); }
     bool AskFailure(const std::string& text) override {
+        FlushDeferred(true);
         Frame box;
         {
             // The newest picture: presented, or already on the window.
@@ -299,6 +332,7 @@ private:
 
     // Program thread only.
     Frame spare_;
+    bool deferred_ = false;  // a present not yet handed over
     Display* captureDisplay_ = nullptr;
     bool captureOpenFailed_ = false;
 
@@ -508,6 +542,7 @@ void GlutHost::CaptureDesktop(int x1, int y1, int x2, int y2, Frame& frame) {
     frame.width = x2 - x1 + 1;
     frame.height = y2 - y1 + 1;
     frame.pixels.assign(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height), 0xFF000000u);
+    FlushDeferred(true);
     {
         // The capture follows a presentation: let the window show that frame first.
         std::unique_lock<std::mutex> lock(m_);

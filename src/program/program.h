@@ -55,8 +55,8 @@ enum class FrameExit { NextFrame, Redraw, Leave };
 FrameExit FrameKeys();         // one key, without waiting, and its action
 void PauseStage();             // Space: the pause of the scene family
 
-// The presentations whose scenes are not built yet.
-void GlobeImpactScene();
-void ChesapeakeJettingScene();
-void ImpactProbabilityDemo();
-void DemoShapesImpact();
+// The presentations, each in its own folder.
+#include "chesapeake/chesapeake.h"
+#include "globe/globe.h"
+#include "impact_stats/impact_stats.h"
+#include "single_impact/single_impact.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "program/program.h"
+#include "chesapeake/chesapeake.h"
 #include "core/scene_table.h"
 #include "physics/physics.h"
 #include "platform/platform.h"
