@@ -44,10 +44,6 @@ struct GlobeWork {
     float DeepestDepth = 0;
     float FootprintRadius = 0;
     float BandFirstRow = 0, BandLastRow = 0;
-    // Set by the frame head when it has just filled the screen with one colour:
-    // the globe stage may then lay down the disc it drew on that colour before.
-    bool ScreenJustCleared = false;
-    uint32_t ClearedColour = 0;
 };
 
 // ---------------------------------------------------------------- scene groups

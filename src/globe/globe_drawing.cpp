@@ -101,101 +101,16 @@ void Coastline(GlobeWork& w) {
     }
 }
 
-// The disc and its atmosphere change only with the view: drawn on a freshly
-// cleared screen, they leave the same pixels as the last time they were drawn on
-// the same colour in the same window, so those pixels are kept and laid down again.
-class DiscPixels {
-public:
-    // Draws the circles, or lays down the pixels they left last time.
-    void Draw(const GlobeWork& w, const double* radii, const uint32_t* colours, int n) {
-        const bool fresh = w.ScreenJustCleared;
-        Key key = CurrentKey(w, radii, colours, n);
-        if (fresh && valid_ && key == key_) {
-            CopyBox(false);
-            return;
-        }
-        DrawConcentricCircles(0, 0, radii, colours, n);
-        valid_ = false;
-        if (!fresh || n == 0) return;
-        key_ = std::move(key);
-        if (!FindBox(radii[n - 1])) return;
-        CopyBox(true);
-        valid_ = true;
-    }
-
-private:
-    struct Key {
-        int32_t image = 0;
-        int width = 0, height = 0;
-        ViewState view{};
-        uint32_t background = 0;
-        std::vector<double> radii;
-        std::vector<uint32_t> colours;
-        bool operator==(const Key& o) const {
-            return image == o.image && width == o.width && height == o.height && view.vx1 == o.view.vx1 &&
-                   view.vy1 == o.view.vy1 && view.vx2 == o.view.vx2 && view.vy2 == o.view.vy2 &&
-                   view.hasWorld == o.view.hasWorld && view.wx1 == o.view.wx1 && view.wy1 == o.view.wy1 &&
-                   view.wx2 == o.view.wx2 && view.wy2 == o.view.wy2 && view.yUp == o.view.yUp &&
-                   background == o.background && radii == o.radii && colours == o.colours;
-        }
-    };
-
-    static Key CurrentKey(const GlobeWork& w, const double* radii, const uint32_t* colours, int n) {
-        Key k;
-        k.image = ScreenImage();
-        k.width = ImageWidth(k.image);
-        k.height = ImageHeight(k.image);
-        k.view = CurrentView();
-        k.background = w.ClearedColour;
-        k.radii.assign(radii, radii + n);
-        k.colours.assign(colours, colours + n);
-        return k;
-    }
-
-    // The screen rectangle that the outermost circle can reach, two pixels spare.
-    bool FindBox(double radius) {
-        double cx, cy, ex, ey;
-        if (!WorldToPixel(0, 0, cx, cy) || !WorldToPixel(radius, 0, ex, ey)) return false;
-        const double reach = std::fabs(ex - cx) + 2;
-        const ViewState& v = key_.view;
-        const double x1 = std::max(cx - reach, 0.0), x2 = std::min(cx + reach, static_cast<double>(v.vx2 - v.vx1));
-        const double y1 = std::max(cy - reach, 0.0), y2 = std::min(cy + reach, static_cast<double>(v.vy2 - v.vy1));
-        if (!(x1 <= x2 && y1 <= y2)) return false;
-        x1_ = v.vx1 + static_cast<int>(x1);
-        x2_ = v.vx1 + static_cast<int>(x2);
-        y1_ = v.vy1 + static_cast<int>(y1);
-        y2_ = v.vy1 + static_cast<int>(y2);
-        return true;
-    }
-
-    void CopyBox(bool save) {
-        uint32_t* screen = ImagePixels(key_.image);
-        const size_t width = static_cast<size_t>(x2_ - x1_ + 1);
-        if (save) pixels_.resize(width * static_cast<size_t>(y2_ - y1_ + 1));
-        uint32_t* kept = pixels_.data();
-        for (int y = y1_; y <= y2_; ++y, kept += width) {
-            uint32_t* row = screen + static_cast<size_t>(y) * key_.width + x1_;
-            if (save) std::copy(row, row + width, kept);
-            else std::copy(kept, kept + width, row);
-        }
-    }
-
-    bool valid_ = false;
-    Key key_;
-    int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
-    std::vector<uint32_t> pixels_;
-};
-
 }  // namespace
 
 void GlobeStage(GlobeWork& w) {
     if (SceneName == "Mercury and Encke" || SceneName == "Venus and Encke") EarthRotation = "No";
     static double radii[800];
     static uint32_t colours[800];
-    static DiscPixels disc;
+    // One call: the platform draws the rings in one pass, and lays down the pixels
+    // of the same disc drawn over the same pixels last frame.
     const int n = DiscAndAtmosphere(w, radii, colours);
-    disc.Draw(w, radii, colours, n);
-    w.ScreenJustCleared = false;
+    DrawConcentricCircles(0, 0, radii, colours, n);
     if (SceneName != "Venus and Encke" && SceneName != "Mercury and Encke") Coastline(w);
     // Five numbers drawn and not used: the spray and the fire streaks take the
     // ones after them.

@@ -215,12 +215,7 @@ void FrameHead(GlobeWork& w) {
     w.GlobeKey = PollKey();
     SetWorldWindow(WorldX1, WorldY1, WorldX2, WorldY2);
     w.SceneTime = w.SceneTime + 1;
-    w.ScreenJustCleared = false;
-    if (KeepTrails != "Yes") {
-        ClearViewport();
-        w.ScreenJustCleared = true;
-        w.ClearedColour = BackgroundColour();
-    }
+    if (KeepTrails != "Yes") ClearViewport();
 }
 
 void GlobeImpactScene() {

@@ -238,9 +238,8 @@ TEST_F(GlobeDrawing, DiscLaidDownAgainIsTheDiscDrawn) {
             std::string hashes[3];
             for (int n = 0; n < 3; ++n) {
                 ClearViewport();
-                // Frame 0 draws without the kept pixels, 1 draws and keeps, 2 lays down.
-                w.ScreenJustCleared = n > 0;
-                w.ClearedColour = win.background;
+                // The same disc over the same cleared screen: later frames lay down
+                // the kept pixels.
                 GlobeStage(w);
                 hashes[n] = FrameHash(test_support::ScreenFrame());
             }
