@@ -7,44 +7,13 @@
 
 #include "chesapeake/chesapeake.h"
 #include "core/core.h"
+#include "core/frame_services.h"
+#include "globe/globe.h"
 #include "platform/platform.h"
 
 namespace {
 
-const char* const kViewCycle[6] = {"Top", "Bottom", "Back", "RightSide", "Front", "LeftSide"};
-
-void StepView(ChesapeakeWork& w, int direction) {
-    for (int k = 0; k < 6; ++k) {
-        if (w.GlobeView == kViewCycle[k]) {
-            w.GlobeView = kViewCycle[(k + direction + 6) % 6];
-            return;
-        }
-    }
-}
-
 void Toggle(std::string& flag) { flag = flag == "Yes" ? "No" : "Yes"; }
-
-void SetWindow(double x1, double y1, double x2, double y2) {
-    WorldX1 = static_cast<float>(x1);
-    WorldY1 = static_cast<float>(y1);
-    WorldX2 = static_cast<float>(x2);
-    WorldY2 = static_cast<float>(y2);
-}
-
-// PgUp and PgDn: each edge moved by a quarter of the size, unless the window that
-// results would not be a usable 32-bit window.
-void Zoom(double quarter, float width, float height) {
-    const float x1 = static_cast<float>(WorldX1 + quarter * width);
-    const float y1 = static_cast<float>(WorldY1 + quarter * height);
-    const float x2 = static_cast<float>(WorldX2 - quarter * width);
-    const float y2 = static_cast<float>(WorldY2 - quarter * height);
-    const float w = x2 - x1, h = y2 - y1;
-    if (!(w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h))) return;
-    WorldX1 = x1;
-    WorldY1 = y1;
-    WorldX2 = x2;
-    WorldY2 = y2;
-}
 
 bool Leaves(const ChesapeakeWork& w) { return w.SceneCommand == "StartOver" || w.SceneCommand == "StartOverMenu"; }
 
@@ -75,34 +44,30 @@ ChesapeakeNext ExtendedKey(ChesapeakeWork& w) {
             CloseUpView = "No";
             return ChesapeakeNext::Leave;
         case 134: Toggle(KeepTrails); return ChesapeakeNext::ReentryClear;     // F12
-        case 71: SetWindow(-133250, -71940, 133250, 71940); break;             // Home
+        case 71: TakeWorldWindow(-133250, -71940, 133250, 71940); break;             // Home
         case 72:                                                               // Up
-            WorldY2 = static_cast<float>(WorldY2 - 0.1 * height);
-            WorldY1 = static_cast<float>(WorldY1 - 0.1 * height);
+            PanWorldWindow(0, 0.1, width, height);
             break;
-        case 73: Zoom(0.25, width, height); break;                             // PgUp
+        case 73: ZoomWorldWindow(0.25, width, height); break;                             // PgUp
         case 75:                                                               // Left
-            WorldX1 = static_cast<float>(WorldX1 + 0.1 * width);
-            WorldX2 = static_cast<float>(WorldX2 + 0.1 * width);
+            PanWorldWindow(-0.1, 0, width, height);
             break;
         case 77:                                                               // Right
-            WorldX1 = static_cast<float>(WorldX1 - 0.1 * width);
-            WorldX2 = static_cast<float>(WorldX2 - 0.1 * width);
+            PanWorldWindow(0.1, 0, width, height);
             break;
         case 79:                                                               // End
             if (CloseUpView != "Yes") {
-                SetWindow(-1855, 2841, 1855, 4931);
+                TakeWorldWindow(-1855, 2841, 1855, 4931);
                 CloseUpView = "Yes";
             } else {
-                SetWindow(-14850, -8355, 14850, 8355);
+                TakeWorldWindow(-14850, -8355, 14850, 8355);
                 CloseUpView = "No";
             }
             break;
         case 80:                                                               // Down
-            WorldY2 = static_cast<float>(WorldY2 + 0.1 * height);
-            WorldY1 = static_cast<float>(WorldY1 + 0.1 * height);
+            PanWorldWindow(0, -0.1, width, height);
             break;
-        case 81: Zoom(-0.25, width, height); break;                            // PgDn
+        case 81: ZoomWorldWindow(-0.25, width, height); break;                            // PgDn
         default: break;
     }
     return ChesapeakeNext::ReentryClear;
@@ -123,21 +88,10 @@ ChesapeakeNext ChesapeakeEndOfFrameKeys(ChesapeakeWork& w) {
             w.KeyText = "";
             while (w.KeyText.empty()) w.KeyText = PollKey();
             return ChesapeakeNext::LoopHead;
-        case 24: StepView(w, 1); return ChesapeakeNext::ReentryClear;   // Ctrl+X
-        case 26: StepView(w, -1); return ChesapeakeNext::ReentryClear;  // Ctrl+Z
-        case 96:                                                         // backquote
-            if (ColourOverride == "No") {
-                ColourOverride = "White";
-                OverrideColour = static_cast<int32_t>(MakeColor(255, 255, 255));
-            } else if (ColourOverride == "White") {
-                ColourOverride = "Yellow";
-                OverrideColour = static_cast<int32_t>(MakeColor(255, 255, 0));
-            } else if (ColourOverride == "Yellow") {
-                ColourOverride = "Green";
-                OverrideColour = static_cast<int32_t>(MakeColor(0, 255, 0));
-            } else if (ColourOverride == "Green") {
-                ColourOverride = "No";
-            }
+        case 24: StepGlobeView(w.GlobeView, 1); return ChesapeakeNext::ReentryClear;   // Ctrl+X
+        case 26: StepGlobeView(w.GlobeView, -1); return ChesapeakeNext::ReentryClear;  // Ctrl+Z
+        case '`':
+            StepColourOverride();
             return ChesapeakeNext::LoopHead;
         default: return ChesapeakeNext::LoopHead;
     }

@@ -132,6 +132,9 @@ void GlobeOverlays(GlobeWork& w);
 // What the key stages leave for the scene procedure.
 enum class GlobeKeyOutcome { Resume, ResumeWithClear, AfterLoop, Leave };
 GlobeKeyOutcome KeysOfFrame(GlobeWork& w);
+// Ctrl+X and Ctrl+Z: the next or the previous of the six views (the globe and the
+// Chesapeake scene cycle alike).
+void StepGlobeView(std::string& view, int direction);
 GlobeKeyOutcome KeysAfterLoop(GlobeWork& w);
 
 // The air density (kg/m^3) at altitude h km, before the "MARS" scaling.

@@ -11,56 +11,38 @@
 
 namespace {
 
-const char* const kViewCycle[6] = {"Top", "Bottom", "Back", "RightSide", "Front", "LeftSide"};
-
-void StepView(GlobeWork& w, int direction) {
-    for (int k = 0; k < 6; ++k) {
-        if (w.GlobeView == kViewCycle[k]) {
-            w.GlobeView = kViewCycle[(k + direction + 6) % 6];
-            return;
-        }
-    }
-}
-
 void Toggle(std::string& flag) { flag = flag == "Yes" ? "No" : "Yes"; }
 
-void SetWindow(double x1, double y1, double x2, double y2) {
-    WorldX1 = static_cast<float>(x1);
-    WorldY1 = static_cast<float>(y1);
-    WorldX2 = static_cast<float>(x2);
-    WorldY2 = static_cast<float>(y2);
-}
-
-void StartWindow() { SetWindow(-14850, -8355, 14850, 8355); }
+void StartWindow() { TakeWorldWindow(-14850, -8355, 14850, 8355); }
 
 void EndKey() {
     if (IsEnckeSkyScene(SceneName)) {
         const std::string before = CloseUpView;
         if (before == "WholePlanet") {
             CloseUpView = "OneBackFrom Planet";
-            SetWindow(-112767, -63445, 112767, 63445);
+            TakeWorldWindow(-112767, -63445, 112767, 63445);
         } else if (before == "OneBackFrom Planet") {
             CloseUpView = "EarthVenusMercuryOrbits";
-            SetWindow(-1.107E8, -1.335E8, 3.6384E8, 1.335E8);
+            TakeWorldWindow(-1.107E8, -1.335E8, 3.6384E8, 1.335E8);
         } else if (before == "EarthVenusMercuryOrbits") {
             CloseUpView = "SaturnJupiter";
-            SetWindow(-2.5761E9, -1.52065E9, 2.82521E9, 1.52065E9);
+            TakeWorldWindow(-2.5761E9, -1.52065E9, 2.82521E9, 1.52065E9);
         } else if (before == "SaturnJupiter") {
             CloseUpView = "AllPlanetOrbits";
-            SetWindow(-1.0136E10, -5.775E9, 1.03891E10, 5.775E9);
+            TakeWorldWindow(-1.0136E10, -5.775E9, 1.03891E10, 5.775E9);
         } else if (before == "AllPlanetOrbits") {
             CloseUpView = "WholePlanet";
             StartWindow();
         } else {
             CloseUpView = "WholePlanet";
-            SetWindow(-112767, -63445, 112767, 63445);
+            TakeWorldWindow(-112767, -63445, 112767, 63445);
         }
         return;
     }
     if (CloseUpView != "Yes") {
-        if (SceneName == "Egypt") SetWindow(-4173, 1534, 4173, 6237);
-        else if (SceneName == "MARS") SetWindow(-2086, -474, 2086, 1877);
-        else SetWindow(-1855, 2841, 1855, 4931);
+        if (SceneName == "Egypt") TakeWorldWindow(-4173, 1534, 4173, 6237);
+        else if (SceneName == "MARS") TakeWorldWindow(-2086, -474, 2086, 1877);
+        else TakeWorldWindow(-1855, 2841, 1855, 4931);
         CloseUpView = "Yes";
     } else {
         StartWindow();
@@ -119,7 +101,7 @@ GlobeKeyOutcome ExtendedKey(GlobeWork& w) {
             Toggle(KeepTrails);
             return GlobeKeyOutcome::ResumeWithClear;
         case 71:  // Home
-            SetWindow(-133250, -71940, 133250, 71940);
+            TakeWorldWindow(-133250, -71940, 133250, 71940);
             return GlobeKeyOutcome::ResumeWithClear;
         case 72:  // Up
             PanWorldWindow(0, 0.1, w.WindowWidth, w.WindowHeight);
@@ -149,6 +131,16 @@ GlobeKeyOutcome ExtendedKey(GlobeWork& w) {
 
 }  // namespace
 
+void StepGlobeView(std::string& view, int direction) {
+    static const char* const kViewCycle[6] = {"Top", "Bottom", "Back", "RightSide", "Front", "LeftSide"};
+    for (int k = 0; k < 6; ++k) {
+        if (view == kViewCycle[k]) {
+            view = kViewCycle[(k + direction + 6) % 6];
+            return;
+        }
+    }
+}
+
 GlobeKeyOutcome KeysOfFrame(GlobeWork& w) {
     if (FirstCharCode(w.GlobeKey) != 16 && SceneKeyLeaves(w)) return GlobeKeyOutcome::Leave;
     if (w.GlobeKey.size() != 1) return GlobeKeyOutcome::AfterLoop;
@@ -158,10 +150,10 @@ GlobeKeyOutcome KeysOfFrame(GlobeWork& w) {
             while (w.GlobeKey.empty()) w.GlobeKey = PollKey();
             return GlobeKeyOutcome::AfterLoop;
         case 24:  // Ctrl+X
-            StepView(w, 1);
+            StepGlobeView(w.GlobeView, 1);
             return GlobeKeyOutcome::ResumeWithClear;
         case 26:  // Ctrl+Z
-            StepView(w, -1);
+            StepGlobeView(w.GlobeView, -1);
             return GlobeKeyOutcome::ResumeWithClear;
         case '`':
             StepColourOverride();
