@@ -47,8 +47,8 @@ struct GlobeWork {
 };
 
 // ---------------------------------------------------------------- scene groups
-bool IsGlobeImpactScene(const std::string& name);  // the five that make debris
-bool IsEnckeSkyScene(const std::string& name);     // the six that draw the sky
+bool IsGlobeImpactScene();  // the five that make debris
+bool IsEnckeSkyScene();     // the six that draw the sky
 
 // ---------------------------------------------------------------- projection
 // The six views by GlobeView; -1 for a name that is none of them.

@@ -16,7 +16,7 @@ void Toggle(std::string& flag) { flag = flag == "Yes" ? "No" : "Yes"; }
 void StartWindow() { TakeWorldWindow(-14850, -8355, 14850, 8355); }
 
 void EndKey() {
-    if (IsEnckeSkyScene(SceneName)) {
+    if (IsEnckeSkyScene()) {
         const std::string before = CloseUpView;
         if (before == "WholePlanet") {
             CloseUpView = "OneBackFrom Planet";

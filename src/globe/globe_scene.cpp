@@ -9,9 +9,9 @@
 #include "physics/physics.h"
 #include "platform/platform.h"
 
-bool IsGlobeImpactScene(const std::string& name) { return FamilyOfScene(name) == SceneFamily::GlobeImpact; }
+bool IsGlobeImpactScene() { return RunningFamily() == SceneFamily::GlobeImpact; }
 
-bool IsEnckeSkyScene(const std::string& name) { return FamilyOfScene(name) == SceneFamily::EnckeSky; }
+bool IsEnckeSkyScene() { return RunningFamily() == SceneFamily::EnckeSky; }
 
 namespace {
 
@@ -82,7 +82,7 @@ void DoFrameStages(GlobeWork& w) {
     GlobeStage(w);
     CometStep(w);
     EnckeSkyStage(w);
-    if (w.ImpactStarted == "Yes" && !IsEnckeSkyScene(SceneName)) {
+    if (w.ImpactStarted == "Yes" && !IsEnckeSkyScene()) {
         EruptionMarks(w);
         DebrisStep(w);
     }
@@ -194,7 +194,7 @@ void GlobeSceneSetUp(GlobeWork& w) {
     if (SceneName == "Egypt") EruptionSetUp(w);
     ClearViewport();
 
-    w.GlobeView = IsEnckeSkyScene(SceneName) ? "Top" : "Front";
+    w.GlobeView = IsEnckeSkyScene() ? "Top" : "Front";
     LabelMode = "Both";
     w.AirDrag = "Yes";
     SpeedColours = "No";
@@ -205,7 +205,7 @@ void GlobeSceneSetUp(GlobeWork& w) {
     LoadOutlineData();
     CoastlineOrientation(w);
     EarthRotationStep = kSpinPerSecond;
-    w.ImpactStarted = IsEnckeSkyScene(SceneName) ? "Yes" : "No";
+    w.ImpactStarted = IsEnckeSkyScene() ? "Yes" : "No";
     w.SceneTime = 0;
     ClearViewport();
     w.GlobeKey = "";

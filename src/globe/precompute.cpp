@@ -130,7 +130,7 @@ void PrecomputeSlotContacts(GlobeWork& w) {
     const float low = static_cast<float>(235 + R);
     const float twice = static_cast<float>(2 * r);
     const bool egypt = SceneName == "Egypt";
-    const bool impactScene = IsGlobeImpactScene(SceneName);
+    const bool impactScene = IsGlobeImpactScene();
     const double gm = PlanetGM;
 
     while (w.PrecomputeStep < w.StepLimit) {

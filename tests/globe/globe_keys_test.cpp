@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene_table.h"
 #include "globe/globe_test_support.h"
 
 using namespace globe_test;
@@ -179,6 +180,7 @@ TEST_F(GlobeKeys, EndPresets) {
     ExpectWindow(-14850, -8355, 14850, 8355);
     EXPECT_EQ(CloseUpView, "No");
     SceneName = "Egypt";
+    BeginSceneFamily();
     After(Extended(79));
     ExpectWindow(-4173, 1534, 4173, 6237);
     SceneName = "MARS";
@@ -187,6 +189,7 @@ TEST_F(GlobeKeys, EndPresets) {
     ExpectWindow(-2086, -474, 2086, 1877);
 
     SceneName = "Venus and Encke";
+    BeginSceneFamily();
     CloseUpView = "No";
     const char* names[] = {"WholePlanet", "OneBackFrom Planet", "EarthVenusMercuryOrbits", "SaturnJupiter",
                            "AllPlanetOrbits", "WholePlanet"};

@@ -83,7 +83,7 @@ protected:
         GlobeStage(w);
         CometStep(w);
         EnckeSkyStage(w);
-        if (w.ImpactStarted == "Yes" && !IsEnckeSkyScene(SceneName)) {
+        if (w.ImpactStarted == "Yes" && !IsEnckeSkyScene()) {
             EruptionMarks(w);
             DebrisStep(w);
         }
