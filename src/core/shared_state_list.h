@@ -2,8 +2,9 @@
 // extents (inclusive bounds from 0, so an extent is the upper bound plus one).
 // The record, the aliases and the registry of the state dump are all made from
 // this one list, so a variable cannot be in one of them and missing from another.
-// The order is the order of the state hash, so a new variable changes every
-// stored state hash: regenerate the golden traces in the same commit.
+// The order is the order of the state hash and of the per-variable digests of
+// the golden traces: a new variable adds one digest line to every trace (write
+// them anew with KELVARA_UPDATE_GOLDEN=1 in the same commit) and changes no other.
 //
 // No include guard: the includer defines KELVARA_SCALAR, KELVARA_ARRAY1 and
 // KELVARA_ARRAY2 before each inclusion.

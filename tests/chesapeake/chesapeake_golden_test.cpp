@@ -1,4 +1,4 @@
-// Golden traces of the Chesapeake Bay scene, stored in tests/golden/chesapeake.golden
+// Golden traces of the Chesapeake Bay scene, in a folder with the outline files
 // (see support/golden_support.h).
 #include <gtest/gtest.h>
 
@@ -23,13 +23,4 @@ const std::vector<Trace> kTraces = {
 
 }  // namespace
 
-// One test per trace, so that the runner can spread them over its workers.
-class ChesapeakeGolden : public ::testing::TestWithParam<Trace> {};
-
-TEST_P(ChesapeakeGolden, TraceMatchesTheStoredOne) {
-    const Trace& t = GetParam();
-    globe_test::OutlineFolder folder;
-    golden::CheckTrace("chesapeake.golden", t, golden::RunTrace(t.script), kTraces);
-}
-
-INSTANTIATE_TEST_SUITE_P(Chesapeake, ChesapeakeGolden, ::testing::ValuesIn(kTraces), golden::TraceName);
+KELVARA_GOLDEN_TRACES(ChesapeakeGolden, globe_test::OutlineFolder, kTraces);

@@ -1,10 +1,6 @@
 // Golden traces of the globe scenes: each scripted run through the whole program on
-// the headless host, from the menu, hashes its presented frames and the shared
-// state along the way. The stored values live in tests/golden/globe_scenes.golden,
-// one line per trace:
-//     name <TAB> script words <TAB> frames <TAB> trace hash
-// Run the tests with KELVARA_UPDATE_GOLDEN=1 to write the file anew when a change
-// of behaviour is meant (and say why in the commit).
+// the headless host, from the menu, in a folder with the outline files (see
+// support/golden_support.h).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -31,13 +27,4 @@ const std::vector<Trace> kTraces = {
 
 }  // namespace
 
-// One test per trace, so that the runner can spread them over its workers.
-class GlobeGolden : public ::testing::TestWithParam<Trace> {};
-
-TEST_P(GlobeGolden, TraceMatchesTheStoredOne) {
-    const Trace& t = GetParam();
-    globe_test::OutlineFolder folder;
-    golden::CheckTrace("globe_scenes.golden", t, golden::RunTrace(t.script), kTraces);
-}
-
-INSTANTIATE_TEST_SUITE_P(Scenes, GlobeGolden, ::testing::ValuesIn(kTraces), golden::TraceName);
+KELVARA_GOLDEN_TRACES(GlobeGolden, globe_test::OutlineFolder, kTraces);

@@ -7,40 +7,17 @@
 
 #include "core/state_dump.h"
 #include "impact_stats/impact_test_support.h"
+#include "support/golden_support.h"
 
 namespace {
 
 using namespace impact_test;
 using test_support::RunProgram;
 
-struct Golden {
-    std::string state, screen;
-    std::vector<double> histogram;
-    std::vector<std::string> script;
-};
-
-Golden ReadGolden() {
-    Golden g;
-    const std::string dir = std::string(KELVARA_SOURCE_DIR) + "/tests/golden/";
-    std::ifstream in(dir + "impact_stats.golden");
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string key;
-        fields >> key;
-        if (key == "state") fields >> g.state;
-        if (key == "screen") fields >> g.screen;
-        if (key == "histogram")
-            for (double v; fields >> v;) g.histogram.push_back(v);
-    }
-    std::ifstream script(dir + "impact_stats.script");
-    for (std::string line; std::getline(script, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        for (std::string w; words >> w;) g.script.push_back(w);
-    }
-    return g;
-}
+// From the help screen to the menu, Ctrl+A, and enough frames for the whole grid
+// to reach the result view; nearly 4,000 frames, so a sample every 50th.
+const std::vector<golden::Trace> kTraces = {{"impact-demo-30-km-s", "x ctrl+a wait:5000", 50}};
+[[maybe_unused]] const bool kRegistered = golden::Register(kTraces);
 
 std::string StateHash() {
     char text[20];
@@ -61,24 +38,20 @@ protected:
 // The default run at 30 km/s: the same counts, picture and state whether the
 // comets are flown one by one on the program thread or ahead by eight workers.
 TEST_F(DemoScene, DefaultRunMatchesItsGoldenTraceOnOneThreadAndOnEight) {
-    const Golden golden = ReadGolden();
-    ASSERT_EQ(golden.histogram.size(), 21u);
-    ASSERT_FALSE(golden.script.empty());
+    golden::Result oneThread;
     for (int threads : {1, 8}) {
         SCOPED_TRACE("threads " + std::to_string(threads));
         SetImpactFlightThreads(threads);
         HeadlessHost run;
-        RunProgram(run, golden.script);
+        const golden::Result r = golden::RunTrace(run, kTraces[0]);
+        if (threads == 1) oneThread = r;
+        else EXPECT_TRUE(r == oneThread) << "eight workers give another trace than one";
+        golden::CheckTrace(kTraces[0], r);
         EXPECT_EQ(SceneName, kDemo);
         // Help, menu, the preview, 3,782 comets, 122 rows and the result view.
         EXPECT_EQ(run.framesPresented, 2 + 1 + 3782 + 122 + 1);
-        EXPECT_EQ(FrameHash(run.lastFrame), golden.screen);
-        EXPECT_EQ(StateHash(), golden.state);
         double impacting = 0;
-        for (int b = 0; b <= 20; ++b) {
-            EXPECT_EQ(AngleHistogramCount(b), golden.histogram[b]) << "bin " << b;
-            if (b > 0) impacting += AngleHistogramCount(b);
-        }
+        for (int b = 1; b <= 20; ++b) impacting += AngleHistogramCount(b);
         // Every comet is a miss or an impact; the table says so.
         EXPECT_EQ(AngleHistogramCount(0) + impacting, 3782);
         const uint32_t grey = Rgb(200, 200, 200), panel = Rgb(50, 50, 100);

@@ -1,5 +1,5 @@
-// Golden traces of the Swift-Tuttle, Encke and Jupiter scenes, stored in
-// tests/golden/solar_scenes.golden (see support/golden_support.h).
+// Golden traces of the Swift-Tuttle, Encke and Jupiter scenes (see
+// support/golden_support.h).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -21,20 +21,17 @@ const std::vector<Trace> kTraces = {
     {"jupiter-twice-earth-breakup", "space ctrl+e wait:1210"},
     {"earth-not-jupiter-preview", "space ctrl+u wait:3"},
 };
-constexpr const char* kFile = "solar_scenes.golden";
 
 }  // namespace
 
-TEST(SolarGolden, TracesMatchTheStoredOnes) {
-    for (const Trace& t : kTraces) golden::CheckTrace(kFile, t, golden::RunTrace(t.script), kTraces);
-}
+KELVARA_GOLDEN_TRACES(SolarGolden, golden::NoFolder, kTraces);
 
-TEST(SolarGolden, ThePreviewCacheGivesTheSameTrace) {
+TEST(SolarGoldenCache, ThePreviewCacheGivesTheSameTrace) {
     const Trace& t = kTraces[6];
     SetOrbitPreviewCache(false);
-    const golden::Result off = golden::RunTrace(t.script);
+    const golden::Result off = golden::RunTrace(t);
     SetOrbitPreviewCache(true);
-    const golden::Result on = golden::RunTrace(t.script);
-    EXPECT_EQ(off.hash, on.hash);
-    if (!golden::Updating()) golden::CheckTrace(kFile, t, off, kTraces);
+    const golden::Result on = golden::RunTrace(t);
+    EXPECT_TRUE(off == on);
+    if (!golden::Updating()) golden::CheckTrace(t, off);
 }

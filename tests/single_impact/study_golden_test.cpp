@@ -1,5 +1,4 @@
-// Golden traces of the single-impact study, stored in
-// tests/golden/single_impact.golden (see support/golden_support.h).
+// Golden traces of the single-impact study (see support/golden_support.h).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -20,9 +19,4 @@ const std::vector<Trace> kTraces = {
 
 }  // namespace
 
-TEST(StudyGolden, TracesMatchTheStoredOnes) {
-    for (const Trace& t : kTraces) {
-        test_support::TempFolder folder;  // where a save of the study would land
-        golden::CheckTrace("single_impact.golden", t, golden::RunTrace(t.script), kTraces);
-    }
-}
+KELVARA_GOLDEN_TRACES(StudyGolden, test_support::TempFolder, kTraces);

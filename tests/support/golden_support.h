@@ -1,121 +1,102 @@
-// Golden traces of scripted runs: each run through the whole program on the
-// headless host hashes its presented frames and the shared state along the way.
-// A golden file holds one line per trace:
-//     name <TAB> script words <TAB> frames <TAB> trace hash
-// Run the tests with KELVARA_UPDATE_GOLDEN=1 to write the file anew when a change
-// of behaviour is meant (and say why in the commit).
+// Golden traces: scripted runs of the whole program on the headless host, each
+// compared with the trace stored for it in tests/golden/<name>.trace.
+//
+// One switch writes the stored traces anew, when a change of behaviour is meant:
+//
+//     KELVARA_UPDATE_GOLDEN=1 ctest --preset release -R Golden
+//
+// (any other value, or none, compares). An update run writes the traces whose
+// tests it runs and no others, so a narrower pattern regenerates just those, e.g.
+// -R egypt_ for the Egypt trace; say in the commit why they changed.
+//
+// A trace is sampled after every 10th presented frame (a trace of thousands of
+// frames may say every 50th) and once more after the run has ended. Its file
+// holds one item a line, tab-separated:
+//     script  <key words>              the run's script, as the test gives it
+//     frames  <n>                      frames presented
+//     screen  <frame or end>  <hash>   FrameHash of the picture at each sample (the
+//                                      screen_hash of kelvara-headless --max-frames n)
+//     state   <variable>  <digest>     one digest per shared variable (scalar or
+//                                      array, in the order of shared_state_list.h)
+//                                      over its values at every sample
+// So a failure names the samples whose picture and the shared variables whose
+// values changed, and a new shared variable adds one line to each trace without
+// changing any other line.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <map>
 #include <ostream>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "core/state_dump.h"
 #include "platform/headless_host.h"
-#include "platform/host.h"
-#include "program/program.h"
 
 namespace golden {
 
 struct Trace {
-    const char* name;
-    const char* script;
+    const char* name;    // also the file name: tests/golden/<name>.trace
+    const char* script;  // key words as kelvara-headless takes them
+    long every = 10;     // frames between two samples
 };
 inline void PrintTo(const Trace& t, std::ostream* os) { *os << t.name; }
 
 struct Result {
     long frames = 0;
-    std::string hash;
+    std::vector<std::pair<std::string, std::string>> screens;  // sample label, FrameHash
+    std::vector<std::pair<std::string, std::string>> state;    // variable, digest
+    bool operator==(const Result& o) const {
+        return frames == o.frames && screens == o.screens && state == o.state;
+    }
 };
 
-inline std::vector<std::string> Words(const std::string& script) {
-    std::istringstream in(script);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
-    return words;
-}
+// The digest of every shared variable's present value, in the registry's order.
+std::vector<std::pair<std::string, uint64_t>> StateDigests();
 
-inline void Mix(uint64_t& h, const std::string& text) {
-    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
-}
+// Runs the program from start-up through the trace's script on the host,
+// sampling as above; the run itself must report no failure. The host keeps its records (the
+// last frame, the frame count) for the caller's own checks.
+Result RunTrace(HeadlessHost& host, const Trace& t);
+Result RunTrace(const Trace& t);
 
-// FNV-1a over the picture of every 10th frame, the shared state of every 100th,
-// and both after the last frame; the run itself must report no failure.
-inline Result RunTrace(const std::string& script) {
-    HeadlessHost host;
-    host.AddScript(Words(script));
-    uint64_t h = 1469598103934665603ull;
-    Result r;
-    host.onFrame = [&] {
-        ++r.frames;
-        if (r.frames % 10 == 0) Mix(h, FrameHash(host.lastFrame) + "\n");
-        if (r.frames % 100 == 0) Mix(h, std::to_string(SharedStateHash()) + "\n");
-    };
-    RunHeadless(host);
-    Mix(h, FrameHash(host.lastFrame) + " " + std::to_string(SharedStateHash()) + "\n");
-    EXPECT_TRUE(host.failures.empty()) << (host.failures.empty() ? "" : host.failures.front());
-    SetHost(nullptr);
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
-    r.hash = text;
-    return r;
-}
+// What differs between a stored result and a fresh one: the labels of samples
+// whose picture differs (or that only one has), and the shared variables whose
+// digest changed, that only the fresh one has, or that only the stored one has.
+struct Differences {
+    std::vector<std::string> screens, changed, added, gone;
+};
+Differences Compare(const Result& stored, const Result& now);
 
-inline std::string GoldenPath(const std::string& file) {
-    return std::string(KELVARA_SOURCE_DIR) + "/tests/golden/" + file;
-}
+// Compares the result with the stored trace, naming every difference; with
+// KELVARA_UPDATE_GOLDEN=1 writes the stored trace instead.
+void CheckTrace(const Trace& t, const Result& r);
+bool Updating();
 
-inline std::map<std::string, std::vector<std::string>> ReadGolden(const std::string& file) {
-    std::map<std::string, std::vector<std::string>> rows;
-    std::ifstream in(GoldenPath(file));
-    for (std::string line; std::getline(in, line);) {
-        std::vector<std::string> fields;
-        std::istringstream fs(line);
-        for (std::string f; std::getline(fs, f, '\t');) fields.push_back(f);
-        if (fields.size() == 4) rows[fields[0]] = fields;
-    }
-    return rows;
-}
+// Every trace a test runs, so that a stored trace no test runs is found. Returns
+// true, for use as a namespace-scope initialiser.
+bool Register(const std::vector<Trace>& traces);
+const std::vector<Trace>& Registered();
 
-inline bool Updating() {
-    const char* v = std::getenv("KELVARA_UPDATE_GOLDEN");
-    return v && std::string(v) == "1";
-}
-
-// The stored line of one trace against a fresh run's result; when updating, the
-// file is written anew in the order of `all` with this trace's fresh line.
-inline void CheckTrace(const std::string& file, const Trace& t, const Result& r, const std::vector<Trace>& all) {
-    auto rows = ReadGolden(file);
-    if (Updating()) {
-        rows[t.name] = {t.name, t.script, std::to_string(r.frames), r.hash};
-        std::ofstream out(GoldenPath(file), std::ios::binary);
-        for (const Trace& k : all) {
-            const auto it = rows.find(k.name);
-            if (it == rows.end()) continue;
-            out << it->second[0] << '\t' << it->second[1] << '\t' << it->second[2] << '\t' << it->second[3] << '\n';
-        }
-        return;
-    }
-    const auto it = rows.find(t.name);
-    ASSERT_NE(it, rows.end()) << t.name << ": no stored trace; run with KELVARA_UPDATE_GOLDEN=1";
-    EXPECT_EQ(it->second[1], t.script) << t.name << ": the stored trace has another script";
-    EXPECT_EQ(it->second[2], std::to_string(r.frames)) << t.name;
-    EXPECT_EQ(it->second[3], r.hash) << t.name;
-}
+std::string TracePath(const std::string& name);
 
 // A test name made of a trace name ('-' is not allowed there).
-inline std::string TraceName(const ::testing::TestParamInfo<Trace>& info) {
-    std::string name;
-    for (const char* c = info.param.name; *c; ++c) name += (*c == '-') ? '_' : *c;
-    return name;
-}
+std::string TraceName(const ::testing::TestParamInfo<Trace>& info);
+
+// For a suite of traces run with no prepared folder.
+struct NoFolder {};
 
 }  // namespace golden
+
+// The test suite of a list of traces: one test per trace, so that the runner
+// spreads them over its workers, each run in a fresh Folder (a folder type as the
+// traces' scenes need it, or golden::NoFolder), and the list registered.
+#define KELVARA_GOLDEN_TRACES(Suite, Folder, traces)                                          \
+    [[maybe_unused]] static const bool Suite##Registered = golden::Register(traces);          \
+    class Suite : public ::testing::TestWithParam<golden::Trace> {};                          \
+    TEST_P(Suite, TraceMatchesTheStoredOne) {                                                 \
+        [[maybe_unused]] Folder folder;                                                       \
+        golden::CheckTrace(GetParam(), golden::RunTrace(GetParam()));                         \
+    }                                                                                         \
+    INSTANTIATE_TEST_SUITE_P(Traces, Suite, ::testing::ValuesIn(traces), golden::TraceName)
