@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -205,12 +206,61 @@ TEST_F(SettingsEditor, ThePanelShowsTheCurrentItemAndTheImpact) {
     EXPECT_EQ(PixelAt(frame, 399, 400), Rgb(200, 100, 50));   // the panel's border
 }
 
-TEST_F(SettingsEditor, AStartAtTheCentreStaysFinite) {
-    // The preview's first step from the centre has no pull: it moves by the speed
-    // alone and finds the contact at once.
-    EXPECT_FALSE(Edit(Then(Retype(1, "0"), {kDown, kDown, kBack, kBack, kBack, kBack, "0"})));
-    EXPECT_TRUE(test_support::TextAtPixel(test_support::ScreenFrame(), 410, 600, "Impact at  0", Rgb(0, 0, 0),
-                                          Rgb(220, 220, 220), true));
+// What the preview panel plots: its yellow path dots and white contact circles.
+struct PreviewMarks {
+    bool path = false, contact = false;
+};
+PreviewMarks MarksInThePreview(const Frame& frame) {
+    PreviewMarks marks;
+    for (uint32_t c : test_support::ColoursIn(frame, 750, 250, 1300, 800)) {
+        if (c == Rgb(255, 255, 0)) marks.path = true;
+        if (c == Rgb(255, 255, 255)) marks.contact = true;
+    }
+    return marks;
+}
+
+// A start at the planet's centre has no finite first step: after the start circle
+// nothing is plotted, no contact is found and no impact text is written, whatever
+// the speeds. A start a little off the centre, well inside the planet, still
+// touches at once.
+TEST_F(SettingsEditor, AStartAtTheCentrePlotsNothing) {
+    struct Case {
+        const char* x;
+        const char* y;
+        const char* vx;
+        const char* vy;
+        bool plotted;
+    };
+    const Case cases[] = {
+        {"0", "0", "-40", "0", false}, {"", "", "-40", "0", false}, {"0", "0", "0", "0", false},
+        {"0", "0", "5", "-3", false},  {"100", "0", "-40", "0", true}, {"0", "-100", "0", "0", true},
+    };
+    const uint32_t black = Rgb(0, 0, 0), panel = Rgb(220, 220, 220);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("start (") + c.x + ", " + c.y + "), speed (" + c.vx + ", " + c.vy + ")");
+        std::vector<std::string> keys = Retype(1, c.x);
+        for (const char* text : {c.vx, c.y, c.vy}) {
+            keys.push_back(kDown);
+            for (int k = 0; k < 12; ++k) keys.push_back(kBack);
+            for (const char* p = text; *p; ++p) keys.push_back(std::string(1, *p));
+        }
+        EXPECT_FALSE(Edit(keys));
+        const Frame frame = test_support::ScreenFrame();
+        const PreviewMarks marks = MarksInThePreview(frame);
+        EXPECT_EQ(marks.path, c.plotted);
+        EXPECT_EQ(marks.contact, c.plotted);
+        EXPECT_EQ(test_support::TextAtPixel(frame, 410, 600, "Impact at ", black, panel, true), c.plotted);
+        if (!c.plotted) {
+            EXPECT_EQ(test_support::ColoursIn(frame, 410, 600, 740, 615), std::set<uint32_t>{panel});
+            // The start circle stands at the centre, over the planet.
+            EXPECT_EQ(test_support::ColoursIn(frame, 1020, 520, 1030, 530).count(Rgb(255, 0, 0)), 1u);
+        }
+        EXPECT_TRUE(host.failures.empty());
+        host.failures.clear();
+    }
+}
+
+TEST_F(SettingsEditor, ARunFromTheCentreStaysFinite) {
     EXPECT_TRUE(Edit(Then(Retype(1, "0"), {kDown, kDown, kBack, kBack, kBack, kBack, "0", kEnd, kEnter})));
     EXPECT_EQ(Study.StartX, 0);
     EXPECT_EQ(Study.StartY, 0);
