@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "core/scene_table.h"
 #include "globe/globe_test_support.h"
 
 using namespace globe_test;
@@ -127,7 +128,7 @@ TEST_F(DebrisFlight, LandingAndDroppingBounds) {
         {"Carolina Bays", 50000, 100, 1.2},
     };
     for (const Case& c : cases) {
-        SceneName = c.scene;
+        StartScene(c.scene);
         // At rest, so the step leaves the distance as it is but for gravity's pull
         // of a few metres; the bound is tested after the move.
         const double pull = 3.986E14 / (c.distance * c.distance) / 1E9;
@@ -160,7 +161,7 @@ TEST_F(DebrisFlight, RowsWalkedDependOnParticleRowsAndEgypt) {
                           {"Carolina Bays", "200", 5, 200}, {"MARS", "300", 5, 300},
                           {"Egypt", "300", 140, 175},     {"Egypt", "", 141, 225}};
     for (const Case& c : cases) {
-        SceneName = c.scene;
+        StartScene(c.scene);
         ParticleRows = c.rows;
         w.SceneTime = c.time;
         DebrisStep(w);
@@ -180,7 +181,7 @@ TEST_F(DebrisFlight, DragActsFromSecondThirtyOneInItsDensityBand) {
 
     // A 100 m particle at 2 km/s, 5 km up, moving sideways (no gravity along x).
     auto speedAfter = [&](float time, const char* drag, const char* scene) {
-        SceneName = scene;
+        StartScene(scene);
         const double R = std::string(scene) == "MARS" ? 3396 : 6371;
         PlanetRadius = R;
         w.AirDrag = drag;
