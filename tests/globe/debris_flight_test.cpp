@@ -159,7 +159,7 @@ TEST_F(DebrisFlight, OnlyDebrisThatFlewLands) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + ", state " + std::to_string(c.state) + ", second " +
                      std::to_string(c.time));
-        SceneName = c.scene;
+        StartScene(c.scene);
         PlanetRadius = SceneName == "MARS" ? 3396 : 6371;
         Place(2, 2, 0, 0, 0, 0, 0, 0, c.state);
         w.SceneTime = c.time;
