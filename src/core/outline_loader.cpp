@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/core.h"
+#include "core/scene_table.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ double FieldValue(const std::string& text) {
 }  // namespace
 
 void LoadOutlineData() {
-    std::string fileName = SceneName == "MARS" ? "MarsOutlineData.dat" : "WorldOutlineData.dat";
+    std::string fileName = RunningProfile().outlineFile;
 
     if (!FileExists(fileName)) {
         // The scene goes on with the pen-up points the set-up left.

@@ -57,10 +57,11 @@ KELVARA_SCENE(Saginaw2, "Saginaw 2", GlobeImpact, 6, false, .ejecta = EjectaSet:
               .secondBandColours = true)
 KELVARA_SCENE(Egypt, "Egypt", GlobeImpact, 7, false, .outlineTurn = {true, true, -1.74, -0.4084},
               .ejecta = EjectaSet::Egypt, .ejectaColour = 0xFFFF0000u,
-              .closeUpWindow = {-4173, 1534, 4173, 6237})
+              .closeUpWindow = {-4173, 1534, 4173, 6237}, .markerLabelRows = 150)
 // Ctrl+M is also Enter: late in a scene the key is taken for Enter.
 KELVARA_SCENE(Mars, "MARS", GlobeImpact, 13, false, .planet = PlanetBody::Mars, .outlineFile = "MarsOutlineData.dat",
-              .ejecta = EjectaSet::Mars, .ejectaColour = 0xFFC8C8C8u, .closeUpWindow = {-2086, -474, 2086, 1877})
+              .ejecta = EjectaSet::Mars, .ejectaColour = 0xFFC8C8C8u, .closeUpWindow = {-2086, -474, 2086, 1877},
+              .markerColour = 0xFF0000FFu)
 
 // The globe under the sky of comets' paths; Ctrl+N takes the three Earth skies in turn.
 KELVARA_SCENE(EarthEnckeNov, "Earth and Encke Nov", EnckeSky, 14, false, .outlineTurn = {true, true, 2.315, 0.4084})
@@ -74,7 +75,8 @@ KELVARA_SCENE(EnckeSwiftTuttleOrigins, "Encke and Swift-Tuttle Origins", EnckeSk
               .outlineTurn = {true, false, 0, 0.4084})
 
 // The presentations of their own.
-KELVARA_SCENE(ChesapeakeBay, "ChesapeakeBay", Chesapeake, 10, false, .ejecta = EjectaSet::Jetting)
+KELVARA_SCENE(ChesapeakeBay, "ChesapeakeBay", Chesapeake, 10, false, .ejecta = EjectaSet::Jetting,
+              .markerLabelRows = 300)
 KELVARA_SCENE(ImpactDemonstration, "Demonstration of impact probabilities", ImpactStats, 1, false)
 KELVARA_SCENE(DemoShapes, "Demo Shapes", SingleImpact, 12, false)
 

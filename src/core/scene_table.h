@@ -68,6 +68,8 @@ struct SceneProfile {
     uint32_t ejectaColour = 0;       // every debris colour of the scene; 0: the slot's band colour
     bool secondBandColours = false;  // the second set of band colours
     SceneWindow closeUpWindow{};     // the globe's End close-up
+    uint32_t markerColour = 0;       // every detail marker's colour; 0: the particle's own
+    int markerLabelRows = 280;       // the last particle row whose detail marker is labelled
     DebrisOrbitGroup debrisOrbits = DebrisOrbitGroup::Other;
     int debrisOrbitSample = 8;       // every n-th debris particle gets its orbit
     bool jupiterFragmentSetA = false;  // Jupiter's break-up throws the first set of fragments

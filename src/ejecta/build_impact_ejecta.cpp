@@ -1,13 +1,14 @@
 // Entry of the impact ejecta: the comet's speed, its band of field rows and its
 // debris colour, then the stages that the scene uses.
 #include "ejecta/ejecta.h"
+#include "core/scene_table.h"
 #include "ejecta/ejecta_mechanics.h"
 
 namespace {
 
 struct BandRow {
     float first, last;
-    uint32_t colour, saginaw2Colour;
+    uint32_t colour, secondColour;
 };
 
 void SelectBand(float slot, EjectaCall& call) {
@@ -22,7 +23,7 @@ void SelectBand(float slot, EjectaCall& call) {
         if (slot != static_cast<float>(n)) continue;
         call.BandFirstRow = bands[n].first;
         call.BandLastRow = bands[n].last;
-        const uint32_t colour = SceneName == "Saginaw 2" ? bands[n].saginaw2Colour : bands[n].colour;
+        const uint32_t colour = RunningProfile().secondBandColours ? bands[n].secondColour : bands[n].colour;
         CurrentCometColour = static_cast<int32_t>(colour);
         return;
     }
@@ -42,18 +43,17 @@ void BuildImpactEjecta(float& Slot, float& Depth, float& Cx, float& Cy, float& C
     call.CometSpeed = Length32(Cvx, Cvy, Cvz);
 
     SelectBand(Slot, call);
-    if (SceneName == "Egypt") CurrentCometColour = static_cast<int32_t>(MakeColor(255, 0, 0));
-    if (SceneName == "Saginaw 1") CurrentCometColour = static_cast<int32_t>(MakeColor(255, 255, 0));
-    if (SceneName == "MARS") CurrentCometColour = static_cast<int32_t>(MakeColor(200, 200, 200));
+    const SceneProfile& scene = RunningProfile();
+    if (scene.ejectaColour != 0) CurrentCometColour = static_cast<int32_t>(scene.ejectaColour);
 
-    if (SceneName == "ChesapeakeBay") {
+    if (scene.ejecta == EjectaSet::Jetting) {
         ChesapeakeStage(call);
         return;
     }
-    const bool egypt = SceneName == "Egypt";
+    const bool egypt = scene.ejecta == EjectaSet::Egypt;
     if (!egypt && ParticleRows != "No") RowPresetStage(call);
     ShallowStage(call);
-    if (!egypt && SceneName != "MARS") ReferenceBlock();
+    if (!egypt && scene.ejecta != EjectaSet::Mars) ReferenceBlock();
     MiddleLayerStage(call);
     if (egypt) return;
     DeepLayerStage(call);

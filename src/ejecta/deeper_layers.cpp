@@ -1,10 +1,11 @@
 // The middle layers 51 to 250 and the deep layers 251 to 300 of a comet's band:
 // the bulk of the material it throws out, more layers the deeper it has pushed in.
+#include "core/scene_table.h"
 #include "ejecta/ejecta_mechanics.h"
 
 namespace {
 
-bool IsSaginaw() { return SceneName == "Saginaw 1" || SceneName == "Saginaw 2"; }
+bool IsSaginaw() { return RunningProfile().ejecta == EjectaSet::Saginaw; }
 
 // Every third layer flies on a velocity of its own that ignores the comet's.
 void ThirdLayerVelocity(float i, float j) {
@@ -64,9 +65,9 @@ void MiddleLayerStage(const EjectaCall& call) {
     float limit = static_cast<float>((200.0f * call.Depth) / (2 * call.CometR));
     if (limit > 200) limit = 200;
     limit = limit + 50.0f;
-    const bool egypt = SceneName == "Egypt";
+    const bool egypt = RunningProfile().ejecta == EjectaSet::Egypt;
     const bool saginaw = IsSaginaw();
-    const bool mars = SceneName == "MARS";
+    const bool mars = RunningProfile().ejecta == EjectaSet::Mars;
     const float bound = static_cast<float>(call.PlanetR + 2);
     for (float i = call.BandFirstRow; i <= call.BandLastRow; i = i + 1) {
         const float w = (200.0f + i) * call.CometSpeed / 2000.0f;
@@ -137,7 +138,7 @@ void DeepLayerStage(const EjectaCall& call) {
     if (limit > 50) limit = 50;
     limit = limit + 250.0f;
     const bool saginaw = IsSaginaw();
-    const bool mars = SceneName == "MARS";
+    const bool mars = RunningProfile().ejecta == EjectaSet::Mars;
     const float bound = static_cast<float>(call.PlanetR + 2);
     for (float i = call.BandFirstRow; i <= call.BandLastRow; i = i + 1) {
         for (float j = 251; j <= limit; j = j + 1) {

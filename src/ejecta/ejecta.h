@@ -12,6 +12,7 @@
 //   Depth          penetration depth in km (CometRadius + PlanetRadius - centre distance)
 //   Cx, Cy, Cz     comet centre in km, planet-centred
 //   Cvx, Cvy, Cvz  comet velocity in km/s
-// The arguments are read only. In "ChesapeakeBay" only the Chesapeake stage runs.
+// The arguments are read only. The running scene's ejecta set chooses the turns
+// and the stages; in the jetting set only the Chesapeake stage runs.
 void BuildImpactEjecta(float& Slot, float& Depth, float& Cx, float& Cy, float& Cz,
                        float& Cvx, float& Cvy, float& Cvz);

@@ -1,10 +1,11 @@
 // The stages that run before the middle layers: the Chesapeake stage, the row
 // presets beyond the bands, the shallow layers 1 to 50 and the reference block.
+#include "core/scene_table.h"
 #include "ejecta/ejecta_mechanics.h"
 
 namespace {
 
-bool IsSaginaw() { return SceneName == "Saginaw 1" || SceneName == "Saginaw 2"; }
+bool IsSaginaw() { return RunningProfile().ejecta == EjectaSet::Saginaw; }
 
 // The shallow velocity follows the comet's, each part scaled by random factors,
 // plus a spread that grows with the row and the comet's speed.
@@ -112,7 +113,7 @@ void RowPresetStage(const EjectaCall& call) {
     PresetRows(call, first, last);
     const float bound = static_cast<float>(call.PlanetR + 2);
     const bool saginaw = IsSaginaw();
-    const bool mars = SceneName == "MARS";
+    const bool mars = RunningProfile().ejecta == EjectaSet::Mars;
     for (float i = first; i <= last; i = i + 1) {
         for (float j = 1; j <= limit; j = j + 1) {
             // The preset rows lie beyond the bands and are not reserved.
@@ -150,7 +151,7 @@ void RowPresetStage(const EjectaCall& call) {
 
 void ShallowStage(const EjectaCall& call) {
     const float limit = EjectaLayerLimit(call, 50);
-    const bool egypt = SceneName == "Egypt";
+    const bool egypt = RunningProfile().ejecta == EjectaSet::Egypt;
     const float surface = static_cast<float>(call.PlanetR);
     for (float i = call.BandFirstRow; i <= call.BandLastRow; i = i + 1) {
         const float w = (200.0f + i) * call.CometSpeed / 2000.0f;

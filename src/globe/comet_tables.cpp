@@ -3,6 +3,7 @@
 // hands each slot to the impact pre-computation.
 #include <string>
 
+#include "core/scene_table.h"
 #include "globe/globe.h"
 #include "platform/platform.h"
 
@@ -50,8 +51,8 @@ uint32_t Magenta() { return MakeColor(255, 0, 255); }
 }  // namespace
 
 void ApplyCometTable(GlobeWork& w, int c) {
-    const std::string& s = SceneName;
-    if (s == "Egypt") {
+    const SceneId s = RunningSceneId();
+    if (s == SceneId::Egypt) {
         SetVelocity(c, {1, 60, 4});
         SetSlot(0, 10, {-5820, -18500, 2130}, Green());
         SetSlot(1, 20, {-5710, -18000, 2325}, Red());
@@ -59,19 +60,19 @@ void ApplyCometTable(GlobeWork& w, int c) {
         SetSlot(3, 3, {-5665, -18000, 2370}, White());
         SetSlot(4, 3, {-5748.5, -18200, 2240}, Yellow());
         w.LastCometSlot = 4;
-    } else if (s == "Saginaw 1" || s == "Saginaw 2") {
+    } else if (s == SceneId::Saginaw1 || s == SceneId::Saginaw2) {
         SetVelocity(c, {-15.9, 30.69, -34.14});
         SetSlot(0, 15, {249, -9701, 14949}, Yellow());
         SetSlot(1, 15, {248.4, -9246, 14947}, Green());
         SetSlot(2, 15, {248.4, -9246, 14947}, Green());
         SetSlot(3, 15, {248.4, -9246, 14947}, Green());
         SetSlot(4, 15, {249, -9701, 14949}, Yellow());
-        if (s == "Saginaw 1") {
+        if (s == SceneId::Saginaw1) {
             // Five identical comets.
             for (int k = 1; k <= 3; ++k) SetSlot(k, 15, {249, -9701, 14949}, Yellow());
         }
         w.LastCometSlot = 4;
-    } else if (s == "Mercury and Encke") {
+    } else if (s == SceneId::MercuryEncke) {
         SetVelocity(c, {0, -19.1, 0});
         CometSlotSize(c) = 40;
         SetSlotKeepRadius(0, {-3000, 65000, 0}, Green());
@@ -81,7 +82,7 @@ void ApplyCometTable(GlobeWork& w, int c) {
         SetSlotKeepRadius(3, {-1745, 65000, 1745}, White());
         SetSlotKeepRadius(4, {-1774, 65000, 1774}, Yellow());
         w.LastCometSlot = 4;
-    } else if (s == "Venus and Encke") {
+    } else if (s == SceneId::VenusEncke) {
         SetVelocity(c, {0, -13, 0});
         CometSlotSize(c) = 40;
         SetSlotKeepRadius(0, {-6880, 65000, 0}, Cyan());
@@ -100,28 +101,28 @@ void ApplyCometTable(GlobeWork& w, int c) {
         CometSlotVX(6) = -31.8;
         CometSlotVY(6) = -1.2;
         // LastCometSlot stays as the loop set it.
-    } else if (s == "Earth and ST") {
+    } else if (s == SceneId::EarthSwiftTuttle) {
         SetSlot(0, 30, {51270, -77950, 74500}, {-25.2, 35.5, -38.2}, Blue());
         SetSlot(1, 30, {66200, -87950, 89000}, {-25.2, 35.5, -38.2}, White());
         SetSlot(2, 40, {57000, -128900, 150000}, {-17, 35.5, -40}, Red());
         SetSlot(3, 30, {43480, -78150, 90400}, {-21.6, 35.5, -38.73}, Magenta());
         SetSlot(4, 30, {51270, -77950, 89000}, {-25.2, 35.5, -38.2}, Green());
         w.LastCometSlot = 4;
-    } else if (s == "Earth and Encke Nov") {
+    } else if (s == SceneId::EarthEnckeNov) {
         SetSlot(0, 20, {-64000, -80200, -5500}, {19, 22.1, 0}, Red());
         SetSlot(1, 40, {-64000, -80000, 3000}, {19, 22.1, -3}, Magenta());
         SetSlot(2, 40, {-70000, -95000, 0}, {15.8, 24.15, 0}, Green());
         SetSlot(3, 40, {-61000, -80000, 0}, {19.3, 22.1, 0}, Yellow());
         SetSlot(4, 20, {-61000, -80000, 3070}, {19, 22.1, 0}, Cyan());
         w.LastCometSlot = 4;
-    } else if (s == "Earth and Encke July") {
+    } else if (s == SceneId::EarthEnckeJuly) {
         SetSlot(0, 40, {-14700, -14950, 3880}, {-2, 28, 0}, Magenta());
         SetSlot(1, 40, {13500, -100000, 2400}, {-2, 28, 0}, Red());
         SetSlot(2, 40, {5000, -130000, 3000}, {-2.5, 29.2, 0}, Green());
         SetSlot(3, 40, {2000, -70000, 8050}, {2, 30, 0}, Yellow());
         SetSlot(4, 40, {27000, -27000, 0}, {-12, 8, 0}, Cyan());
         w.LastCometSlot = 4;
-    } else if (s == "Encke and Swift-Tuttle Origins") {
+    } else if (s == SceneId::EnckeSwiftTuttleOrigins) {
         SetVelocity(c, {0, -10, -0.15});
         SetSlot(1, 40, {20000, 100000, 17900}, {-2.3, -11, -1}, Blue());
         SetSlot(2, 40, {-80000, -12350, 0}, {29.06, 2.0177, 0}, Green());
@@ -131,7 +132,7 @@ void ApplyCometTable(GlobeWork& w, int c) {
         SetSlot(6, 100, {-147000, -14950, 3880}, {28.5, 1.6, -0.3}, Magenta());
         SetSlot(7, 40, {150000, -24400, 0}, {-28.3, 6, 0}, White());
         w.LastCometSlot = static_cast<float>(c);
-    } else if (s == "Carolina Bays") {
+    } else if (s == SceneId::CarolinaBays) {
         SetVelocity(c, {-25.2, 0, -34.05});
         SetSlot(0, 25, {2844, 0, 14622}, Green());
         SetSlot(1, 15, {3165, -40, 15009}, Red());
@@ -139,7 +140,7 @@ void ApplyCometTable(GlobeWork& w, int c) {
         SetSlot(3, 6, {3165, -40, 15045}, White());
         SetSlot(4, 14, {3246, 0, 15050}, Yellow());
         w.LastCometSlot = 4;
-    } else if (s == "MARS") {
+    } else if (s == SceneId::Mars) {
         SetVelocity(c, {-2.3, 8.2, -26.4});
         for (int k = 0; k <= 2; ++k) SetSlot(k, 27.5f, {-2149, -4095, 14300}, Red());
         for (int k = 3; k <= 4; ++k) SetSlot(k, 27.5f, {-21490, -4095, 14300}, Red());

@@ -3,6 +3,7 @@
 // has begun.
 #include <cmath>
 
+#include "core/scene_table.h"
 #include "globe/globe.h"
 #include "platform/platform.h"
 
@@ -120,9 +121,10 @@ void CraterTracks(GlobeWork& w) {
     if (w.ImpactStarted != "Yes") return;
     const int view = GlobeViewOf(w.GlobeView);
     const float lastSlot = w.LastCometSlot > 5 ? w.LastCometSlot : 5;
-    const bool ownColours = SceneName == "Encke and Swift-Tuttle Origins" || SceneName == "Earth and Encke Nov" ||
-                            SceneName == "Earth and Encke July" || SceneName == "Earth and ST";
-    const bool mars = SceneName == "MARS";
+    const SceneId scene = RunningSceneId();
+    const bool ownColours = scene == SceneId::EnckeSwiftTuttleOrigins || scene == SceneId::EarthEnckeNov ||
+                            scene == SceneId::EarthEnckeJuly || scene == SceneId::EarthSwiftTuttle;
+    const bool mars = scene == SceneId::Mars;
     const bool turn = EarthRotation == "Yes";
     const double theta = EarthRotationStep;
     const double ct = std::cos(theta), st = std::sin(theta);
@@ -145,5 +147,5 @@ void CraterTracks(GlobeWork& w) {
     }
     // The arcs depend on the clock alone: drawn once, above every ring, they leave
     // the picture that drawing them after each footprint would.
-    if (count >= 1 && SceneName == "Egypt" && w.GlobeView == "Front") EgyptArcs(w.SceneTime);
+    if (count >= 1 && scene == SceneId::Egypt && w.GlobeView == "Front") EgyptArcs(w.SceneTime);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/scene_table.h"
 #include "globe/globe.h"
 #include "platform/platform.h"
 
@@ -75,13 +76,13 @@ void DebrisStep(GlobeWork& w) {
     if (ParticleRows == "200") w.GlobeRowCount = 200;
     else if (ParticleRows == "250") w.GlobeRowCount = 250;
     else if (ParticleRows == "300") w.GlobeRowCount = 300;
-    if (SceneName == "Egypt") {
+    const bool egypt = RunningSceneId() == SceneId::Egypt;
+    if (egypt) {
         w.GlobeRowCount = 175;
         if (w.SceneTime > 140) w.GlobeRowCount = 225;
     }
 
-    const bool egypt = SceneName == "Egypt";
-    const bool mars = SceneName == "MARS";
+    const bool mars = RunningSceneId() == SceneId::Mars;
     const bool drag = w.AirDrag == "Yes" && w.SceneTime > 30;
     const bool turning = EarthRotation == "Yes";
     const bool fires = w.SceneTime > 70 && DisplayFires == "Yes";

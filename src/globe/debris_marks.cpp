@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "globe/detail_marker.h"
+#include "core/scene_table.h"
 #include "globe/globe.h"
 #include "platform/platform.h"
 
@@ -62,7 +63,7 @@ void FlyingDebrisMark(GlobeWork& w) {
     const double vx = ParticleVX.Unchecked(i, j), vy = ParticleVY.Unchecked(i, j), vz = ParticleVZ.Unchecked(i, j);
     w.ParticleSpeed = static_cast<float>(std::sqrt(vx * vx + vy * vy + vz * vz));
     uint32_t colour;
-    if (SpeedColourOf(w.ParticleSpeed, view, SceneName == "MARS" && view == kViewTop, colour))
+    if (SpeedColourOf(w.ParticleSpeed, view, RunningSceneId() == SceneId::Mars && view == kViewTop, colour))
         DrawCircle(h, v, radius, colour);
     else
         SetPixel(h, v, own);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/core.h"
+#include "core/scene_table.h"
 #include "core/shared_state.h"
 #include "platform/platform.h"
 
@@ -53,7 +54,7 @@ void DrawDetailMarker(const float& x1, const float& x2, const float& y1, const f
                       const float& j) {
     const uint32_t own = static_cast<uint32_t>(ParticleColour(i, j));
     MarkerDrawColour = static_cast<int32_t>(own);
-    if (SceneName == "MARS") MarkerDrawColour = static_cast<int32_t>(MakeColor(0, 0, 255));
+    if (RunningProfile().markerColour != 0) MarkerDrawColour = static_cast<int32_t>(RunningProfile().markerColour);
     if (ColourOverride != "No") MarkerDrawColour = OverrideColour;
     const uint32_t colour = static_cast<uint32_t>(MarkerDrawColour);
 
@@ -75,8 +76,7 @@ void DrawDetailMarker(const float& x1, const float& x2, const float& y1, const f
         DrawCircle(x2, y2, 1.8 * ds, colour);
     }
 
-    if (SceneName == "Egypt" && i > 150) return;
-    const float rowLimit = SceneName == "ChesapeakeBay" ? 300 : 280;
+    const float rowLimit = static_cast<float>(RunningProfile().markerLabelRows);
     if (i > rowLimit) return;
     if (LabelMode != "Both" && LabelMode != "Words") return;
     if (width >= 500) return;

@@ -5,30 +5,29 @@
 #include <string>
 
 #include "core/core.h"
+#include "core/scene_table.h"
 #include "globe/globe.h"
 #include "platform/platform.h"
 
 namespace {
 
 struct SkyScene {
-    const char* name;
+    SceneId id;
     float sunX, sunY;
-    long double planetMantissa;
-    int planetExponent;
     float addVX, addVY;
 };
 constexpr SkyScene kSkyScenes[] = {
-    {"Mercury and Encke", 5.791E7f, 0, 3.3011L, 23, 0, -47.36f},
-    {"Venus and Encke", 1.0821E8f, 0, 4.8675L, 24, 0, -35.02f},
-    {"Encke and Swift-Tuttle Origins", 1.4976E8f, 0, 5.972L, 24, 0, -29.78f},
-    {"Earth and ST", 1.2267E8f, -85898800.0f, 5.972L, 24, 17.0811f, -24.3943f},
-    {"Earth and Encke Nov", 1.058963E8f, 1.058963E8f, 5.972L, 24, 21.0576f, -21.0576f},
-    {"Earth and Encke July", 2.60055E7f, -1.47485E8f, 5.972L, 24, -29.3275f, -5.17124f},
+    {SceneId::MercuryEncke, 5.791E7f, 0, 0, -47.36f},
+    {SceneId::VenusEncke, 1.0821E8f, 0, 0, -35.02f},
+    {SceneId::EnckeSwiftTuttleOrigins, 1.4976E8f, 0, 0, -29.78f},
+    {SceneId::EarthSwiftTuttle, 1.2267E8f, -85898800.0f, 17.0811f, -24.3943f},
+    {SceneId::EarthEnckeNov, 1.058963E8f, 1.058963E8f, 21.0576f, -21.0576f},
+    {SceneId::EarthEnckeJuly, 2.60055E7f, -1.47485E8f, -29.3275f, -5.17124f},
 };
 
-const SkyScene* SkySceneOf(const std::string& name) {
+const SkyScene* SkySceneOf(SceneId id) {
     for (const SkyScene& s : kSkyScenes)
-        if (name == s.name) return &s;
+        if (id == s.id) return &s;
     return nullptr;
 }
 
@@ -65,13 +64,14 @@ void SkyRing(double h, double v, double r, uint32_t colour) {
 bool SkyRingVisible(double h, double v, double r) { return RingMeetsWindow(h, v, r); }
 
 void EnckeSkyStage(GlobeWork& w) {
-    const SkyScene* scene = SkySceneOf(SceneName);
+    const SkyScene* scene = SkySceneOf(RunningSceneId());
     if (!scene) return;
 
     SunMass = TenPowerTimes(1.9891L, 30);
     GravConst = TenPowerTimes(6.67408L, -11);
     const float sunGM = static_cast<float>(GravConst * SunMass);
-    PlanetGM = GravConst * TenPowerTimes(scene->planetMantissa, scene->planetExponent);
+    const PlanetFacts& planet = FactsOf(RunningProfile().planet);
+    PlanetGM = GravConst * TenPowerTimes(planet.massMantissa, planet.massExponent);
     const float sunX = scene->sunX, sunY = scene->sunY, sunZ = 0;
 
     const int view = GlobeViewOf(w.GlobeView);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/scene_table.h"
 #include "globe/globe.h"
 #include "platform/platform.h"
 
@@ -32,32 +33,31 @@ namespace {
 // The disc's circles and, with the air drag on, the atmosphere's rings: one set
 // of growing radii about the centre.
 int DiscAndAtmosphere(const GlobeWork& w, double* radii, uint32_t* colours) {
-    const std::string& s = SceneName;
-    enum { kEarth, kMars, kMercury, kVenus } body = kEarth;
+    const PlanetBody body = RunningProfile().planet;
     float first = 7, last = 6371;
-    if (s == "MARS") body = kMars, first = 6, last = 3396;
-    else if (s == "Mercury and Encke") body = kMercury, first = 6, last = 2440;
-    else if (s == "Venus and Encke") body = kVenus, first = 6, last = 6052;
+    if (body == PlanetBody::Mars) first = 6, last = 3396;
+    else if (body == PlanetBody::Mercury) first = 6, last = 2440;
+    else if (body == PlanetBody::Venus) first = 6, last = 6052;
     int n = 0;
     for (float r = first; r <= last; r = r + 10) {
         const float b = static_cast<float>(255 - 100.0 * r / 6371);
         const float g = static_cast<float>(165 - 160.0 * r / 6371);
         const double bb = std::nearbyint(b / 1.5), gg = std::nearbyint(g / 1.5);
         radii[n] = r;
-        if (body == kEarth) colours[n] = MakeColor(gg, gg, bb);
-        else if (body == kVenus) colours[n] = MakeColor(bb, bb, bb);
+        if (body == PlanetBody::Earth) colours[n] = MakeColor(gg, gg, bb);
+        else if (body == PlanetBody::Venus) colours[n] = MakeColor(bb, bb, bb);
         else colours[n] = MakeColor(bb, gg, gg);
         ++n;
     }
     if (w.AirDrag == "Yes") {
-        if (body == kEarth) {
+        if (body == PlanetBody::Earth) {
             for (float r = 6371; r <= 6871; r = r + 10) {
                 const float c = static_cast<float>(120 - (100 - (6771 - static_cast<double>(r)) / 5));
                 radii[n] = r;
                 colours[n] = MakeColor(std::nearbyint(c), std::nearbyint(c), std::nearbyint(2.0 * c));
                 ++n;
             }
-        } else if (body == kMars) {
+        } else if (body == PlanetBody::Mars) {
             for (float r = 3396; r <= 3896; r = r + 10) {
                 const float c = static_cast<float>(160 - (100 - (3396 - static_cast<double>(r)) / 5));
                 radii[n] = r;
@@ -104,14 +104,15 @@ void Coastline(GlobeWork& w) {
 }  // namespace
 
 void GlobeStage(GlobeWork& w) {
-    if (SceneName == "Mercury and Encke" || SceneName == "Venus and Encke") EarthRotation = "No";
+    const PlanetBody body = RunningProfile().planet;
+    if (body == PlanetBody::Mercury || body == PlanetBody::Venus) EarthRotation = "No";
     static double radii[800];
     static uint32_t colours[800];
     // One call: the platform draws the rings in one pass, and lays down the pixels
     // of the same disc drawn over the same pixels last frame.
     const int n = DiscAndAtmosphere(w, radii, colours);
     DrawConcentricCircles(0, 0, radii, colours, n);
-    if (SceneName != "Venus and Encke" && SceneName != "Mercury and Encke") Coastline(w);
+    if (FactsOf(body).coastline) Coastline(w);
     // Five numbers drawn and not used: the spray and the fire streaks take the
     // ones after them.
     RandomNumber(30);
@@ -122,7 +123,7 @@ void GlobeStage(GlobeWork& w) {
 }
 
 void EruptionMarks(GlobeWork& w) {
-    if (SceneName != "Egypt" || w.GlobeView != "Front" || !(w.SceneTime > 40)) return;
+    if (RunningSceneId() != SceneId::Egypt || w.GlobeView != "Front" || !(w.SceneTime > 40)) return;
     const float t = w.SceneTime;
     constexpr double cx = -466, cy = 3917;
     DrawCircle(cx, cy, 10, MakeColor(255, 255, 0));
@@ -172,13 +173,14 @@ void CometDiscs(GlobeWork& w) {
 }
 
 void ParticleDrawing(GlobeWork& w) {
-    if (w.ImpactStarted != "Yes" || SceneName == "Encke and Swift-Tuttle Origins") return;
+    if (w.ImpactStarted != "Yes" || RunningSceneId() == SceneId::EnckeSwiftTuttleOrigins) return;
     w.GlobeRowCount = 150;
     if (ParticleRows == "200") w.GlobeRowCount = 200;
     else if (ParticleRows == "250") w.GlobeRowCount = 250;
     else if (ParticleRows == "300") w.GlobeRowCount = 300;
-    if (SceneName == "Egypt") w.GlobeRowCount = 175;
-    if (SceneName == "Egypt" && w.SceneTime > 40) w.GlobeRowCount = 225;
+    const bool egypt = RunningSceneId() == SceneId::Egypt;
+    if (egypt) w.GlobeRowCount = 175;
+    if (egypt && w.SceneTime > 40) w.GlobeRowCount = 225;
 
     const float surface = static_cast<float>(PlanetRadius);
     for (w.GlobeI = 1; w.GlobeI <= w.GlobeRowCount; w.GlobeI = w.GlobeI + 1) {

@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "core/frame_services.h"
+#include "core/scene_table.h"
 #include "globe/globe.h"
 #include "platform/platform.h"
 
@@ -40,9 +41,8 @@ void EndKey() {
         return;
     }
     if (CloseUpView != "Yes") {
-        if (SceneName == "Egypt") TakeWorldWindow(-4173, 1534, 4173, 6237);
-        else if (SceneName == "MARS") TakeWorldWindow(-2086, -474, 2086, 1877);
-        else TakeWorldWindow(-1855, 2841, 1855, 4931);
+        const SceneWindow& close = RunningProfile().closeUpWindow;
+        TakeWorldWindow(close.x1, close.y1, close.x2, close.y2);
         CloseUpView = "Yes";
     } else {
         StartWindow();
@@ -75,7 +75,7 @@ GlobeKeyOutcome ExtendedKey(GlobeWork& w) {
             return GlobeKeyOutcome::Resume;
         case 66:  // F8
             Toggle(EarthRotation);
-            if (SceneName == "Egypt") EarthRotation = "No";
+            if (RunningSceneId() == SceneId::Egypt) EarthRotation = "No";
             return GlobeKeyOutcome::Resume;
         case 67:  // F9
             Toggle(DisplayFires);
@@ -84,7 +84,7 @@ GlobeKeyOutcome ExtendedKey(GlobeWork& w) {
             Toggle(SpeedColours);
             return GlobeKeyOutcome::Resume;
         case 133:  // F11
-            if (SceneName == "Egypt") {
+            if (RunningSceneId() == SceneId::Egypt) {
                 ParticleRows = "No";
                 PlayShortTone();
                 return GlobeKeyOutcome::Resume;

@@ -152,26 +152,17 @@ void SpeedFilterSetUp(GlobeWork& w) {
 }
 
 void CoastlineOrientation(GlobeWork& w) {
-    double a = 0;
-    bool turnZ = true;
-    if (SceneName == "Earth and Encke July") a = 0;
-    else if (SceneName == "Earth and Encke Nov") a = 2.315;
-    else if (SceneName == "Earth and ST") a = -0.47;
-    else if (SceneName == "Encke and Swift-Tuttle Origins") turnZ = false;  // the value it holds
-    else if (SceneName == "Egypt") a = -1.74;
-    else return;
+    const OutlineTurn& turn = RunningProfile().outlineTurn;
+    if (!turn.turns) return;
     EarthRotation = "No";
-    if (turnZ) EarthRotationStep = a;
+    if (turn.aboutZ) EarthRotationStep = turn.z;  // else the value it holds
     TurnOutlineAboutZ(w);
-    EarthRotationStep = SceneName == "Egypt" ? -0.4084 : 0.4084;
+    EarthRotationStep = turn.x;
     TurnOutlineAboutX(w);
 }
 
 void GlobeSceneSetUp(GlobeWork& w) {
-    PlanetRadius = 6371;
-    if (SceneName == "MARS") PlanetRadius = 3396;
-    else if (SceneName == "Venus and Encke") PlanetRadius = 6052;
-    else if (SceneName == "Mercury and Encke") PlanetRadius = 2439.7;
+    PlanetRadius = FactsOf(RunningProfile().planet).radius;
 
     ClearGlobeField();
     ClearTracks();
@@ -191,7 +182,7 @@ void GlobeSceneSetUp(GlobeWork& w) {
 
     PrecomputePreparation(w);
     CometLoop(w);
-    if (SceneName == "Egypt") EruptionSetUp(w);
+    if (RunningSceneId() == SceneId::Egypt) EruptionSetUp(w);
     ClearViewport();
 
     w.GlobeView = IsEnckeSkyScene() ? "Top" : "Front";

@@ -4,30 +4,31 @@
 #include <cmath>
 #include <string>
 
+#include "core/scene_table.h"
 #include "globe/globe.h"
 #include "platform/platform.h"
 
 namespace {
 
-const char* TitleOf(const std::string& s) {
-    if (s == "Saginaw 1") return "Simulation of Saginaw Bay Impact at ~ 20 degrees, forming the Carolina Bays";
-    if (s == "Saginaw 2")
+const char* TitleOf(SceneId s) {
+    if (s == SceneId::Saginaw1) return "Simulation of Saginaw Bay Impact at ~ 20 degrees, forming the Carolina Bays";
+    if (s == SceneId::Saginaw2)
         return "Simulation of Saginaw Bay Impact and second impact at ~ 20 degrees, forming the Carolina Bays";
-    if (s == "Encke and Swift-Tuttle Origins") return "Simulation of one comet leading to Encke and Swift Tuttle";
-    if (s == "Mercury and Encke") return "Simulation of a comet passing Mercury, but NOT leading to Encke orbit";
-    if (s == "Venus and Encke") return "Simulation of a comet passing Venus, leading to Encke orbit";
-    if (s == "Earth and ST") return "Simulation of a comet passing Earth, leading to Swift-Tuttle";
-    if (s == "Earth and Encke July")
+    if (s == SceneId::EnckeSwiftTuttleOrigins) return "Simulation of one comet leading to Encke and Swift Tuttle";
+    if (s == SceneId::MercuryEncke) return "Simulation of a comet passing Mercury, but NOT leading to Encke orbit";
+    if (s == SceneId::VenusEncke) return "Simulation of a comet passing Venus, leading to Encke orbit";
+    if (s == SceneId::EarthSwiftTuttle) return "Simulation of a comet passing Earth, leading to Swift-Tuttle";
+    if (s == SceneId::EarthEnckeJuly)
         return "Simulation of a comet passing Earth, leading to Encke - July Interaction";
-    if (s == "Earth and Encke Nov")
+    if (s == SceneId::EarthEnckeNov)
         return "Simulation of a comet passing Earth, leading to Encke - November Interaction";
-    if (s == "Carolina Bays")
+    if (s == SceneId::CarolinaBays)
         return "Simulation of Swift Tuttle skip impacting at ~ 10 degrees, forming Lake Michigan and the Carolina "
                "Bays";
-    if (s == "Egypt")
+    if (s == SceneId::Egypt)
         return "Simulation of impact 1628 BC, forming Qattera Depression, Egypt, and causing devastation to "
                "civilizations";
-    if (s == "MARS")
+    if (s == SceneId::Mars)
         return "Simulation of 27.5 km radius comet hitting MARS at ~ 5 degrees, forming Orcus Patera crater";
     return nullptr;
 }
@@ -92,7 +93,7 @@ void GlobeOverlays(GlobeWork& w) {
     const uint32_t sand = MakeColor(215, 215, 185);
     const uint32_t blue = MakeColor(0, 0, 255);
     const uint32_t red = MakeColor(255, 0, 0);
-    const bool story = SceneName == "Egypt" && w.ImpactStarted == "Yes" && w.SceneTime < 500;
+    const bool story = RunningSceneId() == SceneId::Egypt && w.ImpactStarted == "Yes" && w.SceneTime < 500;
 
     if (story) FilledBox(WorldX1, WorldY1, WorldX2, WorldY1 + 0.04 * h, sand);
 
@@ -103,7 +104,7 @@ void GlobeOverlays(GlobeWork& w) {
     FilledBox(WorldX1, e - d, WorldX2, e - 1.5 * d, MakeColor(220, 220, 220));
 
     SetColor(black, grey);
-    if (const char* title = TitleOf(SceneName)) DrawTextAt(10, 3, title);
+    if (const char* title = TitleOf(RunningSceneId())) DrawTextAt(10, 3, title);
 
     if (story) {
         SetColor(black, sand);

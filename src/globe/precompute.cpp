@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ejecta/ejecta.h"
+#include "core/scene_table.h"
 #include "globe/globe.h"
 #include "platform/platform.h"
 
@@ -60,7 +61,7 @@ void PrecomputePreparation(GlobeWork& w) {
     ClearViewport();
     PresentFrame();
 
-    const bool mars = SceneName == "MARS";
+    const bool mars = RunningProfile().planet == PlanetBody::Mars;
     const float first = mars ? 6 : 7;
     const float last = mars ? 3396 : 6367;
     static double radii[700];
@@ -129,7 +130,7 @@ void PrecomputeSlotContacts(GlobeWork& w) {
     const float buried = static_cast<float>(R - r);
     const float low = static_cast<float>(235 + R);
     const float twice = static_cast<float>(2 * r);
-    const bool egypt = SceneName == "Egypt";
+    const bool egypt = RunningSceneId() == SceneId::Egypt;
     const bool impactScene = IsGlobeImpactScene();
     const double gm = PlanetGM;
 

@@ -57,7 +57,7 @@ void InitSolarSystemBodies() {
             JupiterRadius, 740600000, 0, 0, 0, 14000, 0, TenPowerTimes(1.8982L, 27), 69911);
 
     // "Encke" starts the inner planets and Jupiter where they stood at its epoch.
-    if (SceneName == "Encke") {
+    if (RunningFamily() == SceneFamily::Encke) {
         SetPosition(MercuryX, MercuryY, MercuryZ, -24622784, -47366920, MercuryZ);
         SetVelocity(MercuryVX, MercuryVY, MercuryVZ, 43712, -27293, MercuryVZ);
         SetPosition(VenusX, VenusY, VenusZ, -4650781, 102720050, 4967992);
@@ -85,7 +85,7 @@ void InitSolarSystemBodies() {
     // Time reversal runs the "Encke" epoch backwards. Only the Encke keys set
     // ReverseTime, and it outlives their scene: applied to any other scene it would
     // replace that scene's own placements, so it counts in "Encke" alone.
-    if (ReverseTime == "Yes" && SceneName == "Encke") {
+    if (ReverseTime == "Yes" && RunningFamily() == SceneFamily::Encke) {
         MercuryVX = -43712;
         MercuryVY = 27293;
         VenusVX = 36756;
@@ -123,7 +123,7 @@ void InitSolarSystemBodies() {
         SetVelocity(NeptuneVX, NeptuneVY, NeptuneVZ, 0, -5430, 0);
 
         // Here the planets circle the other way, the Earth starting at +y.
-        if (SceneName == "Impact Earth not Jupiter") {
+        if (RunningProfile().sunCentred) {
             EarthX = 0;
             EarthY = 150000000;
             EarthVX = -29790;

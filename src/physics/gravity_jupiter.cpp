@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/scene_table.h"
 #include "physics/physics.h"
 
 namespace {
@@ -175,7 +176,7 @@ void SetOrbitPreviewCache(bool on) {
 }
 
 void CometGravityJupiterScenes(float& DvX, float& DvY, float& DvZ) {
-    if (SceneName == "Impact Earth not Jupiter") {
+    if (RunningProfile().sunCentred) {
         OrbitPreview();
         // The particles of this scene fly free of gravity; a change left over from
         // an earlier call or scene must not push them.

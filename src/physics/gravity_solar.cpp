@@ -1,6 +1,7 @@
 // Comet-particle gravity of the Swift-Tuttle scenes and "Encke": the Sun from the
 // first frame, the planets from the tenth as the gravity switches allow, removal
 // near the Sun and on striking a planet, and colour marks near the planets.
+#include "core/scene_table.h"
 #include "physics/physics.h"
 
 namespace {
@@ -38,7 +39,7 @@ void CometGravitySolarScenes(float& DvX, float& DvY, float& DvZ) {
     const double px = ParticleX(LoopI, LoopJ);
     const double py = ParticleY(LoopI, LoopJ);
     const double pz = ParticleZ(LoopI, LoopJ);
-    const bool encke = SceneName == "Encke";
+    const bool encke = RunningFamily() == SceneFamily::Encke;
 
     // The Sun stands at the origin in these scenes.
     const long double lx = px, ly = py, lz = pz;

@@ -1,6 +1,7 @@
 // The comet torn apart at Jupiter: rows and columns 1 to 70 of the particle field
 // become green fragments, one in six halfway between the nucleus and Jupiter, the
 // rest at the nucleus, flying off with random velocities.
+#include "core/scene_table.h"
 #include "physics/physics.h"
 
 void JupiterImpactFragments() {
@@ -9,7 +10,7 @@ void JupiterImpactFragments() {
     const float jupiterSpeed = static_cast<float>(SquareRoot(JupiterVX * JupiterVX + JupiterVY * JupiterVY));
     float fragmentCycle = 0;
     // The near miss of the Earth 8.1 years later needs a wider, faster spread.
-    const bool setA = SceneName == "Impact Jupiter, near miss Earth, then impact Earth 8.1 years later";
+    const bool setA = RunningProfile().jupiterFragmentSetA;
     const uint32_t green = MakeColor(0, 255, 0);
 
     // Its loops run on the frame loop's own counters, as the particle pass sets

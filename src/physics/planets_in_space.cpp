@@ -2,6 +2,7 @@
 // three dimensions, then every planet drawn as rings in the current view.
 #include "core/core.h"
 #include "core/projection.h"
+#include "core/scene_table.h"
 #include "physics/physics.h"
 
 namespace {
@@ -70,7 +71,7 @@ void StepAndDrawPlanets3D() {
     };
     for (Planet& p : planets) StepAroundCentre(p);
 
-    const bool encke = SceneName == "Encke";
+    const bool encke = RunningFamily() == SceneFamily::Encke;
     // Jupiter and Saturn are dimmed in the Encke pictures saved for the image
     // series and in the crowded three-picture view.
     const bool dim = encke && (ImagePrefix == "D:/CometEnckeImages3/" || ImagePrefix == "D:/CometEnckeImages2/" ||

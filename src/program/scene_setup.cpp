@@ -63,25 +63,13 @@ void CommonSceneSetUp() {
     InitSolarSystemBodies();
 
     // The central body: the Earth unless the scene is about another planet.
-    PlanetRadius = 6371;
+    const PlanetFacts& planet = FactsOf(RunningProfile().planet);
+    PlanetRadius = planet.radius;
     PlanetX = 5500;
     PlanetY = -2000;
     PlanetZ = 0;
-    PlanetMass = TenPowerTimes(5.972L, 24);
+    PlanetMass = TenPowerTimes(planet.massMantissa, planet.massExponent);
     PlanetGM = GravConst * PlanetMass;
-    if (SceneName == "Mercury and Encke") {
-        PlanetRadius = 2439.7;
-        PlanetMass = TenPowerTimes(3.3011L, 23);
-        PlanetGM = GravConst * PlanetMass;
-    } else if (SceneName == "Venus and Encke") {
-        PlanetRadius = 6052;
-        PlanetMass = TenPowerTimes(4.8675L, 24);
-        PlanetGM = GravConst * PlanetMass;
-    } else if (SceneName == "MARS") {
-        PlanetRadius = 3396;
-        PlanetMass = TenPowerTimes(6.417L, 23);
-        PlanetGM = GravConst * PlanetMass;
-    }
 
     RegatherRow = 300;
     GridCentreX = 150;

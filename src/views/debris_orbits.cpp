@@ -11,15 +11,14 @@ namespace {
 
 enum class Group { AlongTrack, Crossing, FromAbove, Solar, Other };
 
-Group GroupOf(const std::string& scene) {
-    if (scene == "Overtaking Earth from behind at 10 km/s" ||
-        scene == "Head On Impact as if Halley's comet hit - Relative Speed 70 km/s")
-        return Group::AlongTrack;
-    if (scene == "Crossing from Sun 100km comet - Relative Speed 40 km/s") return Group::Crossing;
-    if (scene == "Swift Tuttle from above at 66.55 degrees after impact - Relative Speed 42 km/s" ||
-        scene == "From Above at 45 degrees - Relative Speed 40 km/s")
-        return Group::FromAbove;
-    if (IsSolarFamily(RunningFamily())) return Group::Solar;
+Group GroupOf(const SceneRow& scene) {
+    switch (scene.profile.debrisOrbits) {
+        case DebrisOrbitGroup::AlongTrack: return Group::AlongTrack;
+        case DebrisOrbitGroup::Crossing: return Group::Crossing;
+        case DebrisOrbitGroup::FromAbove: return Group::FromAbove;
+        case DebrisOrbitGroup::Other: break;
+    }
+    if (IsSolarFamily(scene.family)) return Group::Solar;
     return Group::Other;
 }
 
@@ -111,12 +110,8 @@ void DebrisOrbitDisplay() {
         PresentFrame();
     }
 
-    const Group group = GroupOf(SceneName);
-    float k = 8;
-    if (SceneName == "Swift Tuttle from above at 66.55 degrees after impact - Relative Speed 42 km/s" ||
-        SceneName == "From Above at 45 degrees - Relative Speed 40 km/s" ||
-        SceneName == "Head On Impact as if Halley's comet hit - Relative Speed 70 km/s")
-        k = 4;
+    const Group group = GroupOf(RunningScene());
+    const float k = static_cast<float>(RunningProfile().debrisOrbitSample);
 
     // Every k-th Earth-surface particle that moves outward in x, in scan order.
     const uint32_t earthDebris = MakeColor(155, 155, 0);

@@ -18,7 +18,7 @@ enum class Family { EarthNotJupiter, Jupiter, Solar, Planet };
 Family FamilyOf(SceneFamily running) {
     // "Impact Earth not Jupiter" is the one Jupiter scene that circles the Sun in space.
     if (running == SceneFamily::Jupiter)
-        return SceneName == "Impact Earth not Jupiter" ? Family::EarthNotJupiter : Family::Jupiter;
+        return RunningProfile().sunCentred ? Family::EarthNotJupiter : Family::Jupiter;
     if (IsSolarFamily(running)) return Family::Solar;
     return Family::Planet;
 }
@@ -113,7 +113,7 @@ void OrbitPathPredictor() {
             p = {static_cast<float>(CometStartX),  static_cast<float>(CometStartY),  static_cast<float>(CometStartZ),
                  static_cast<float>(CometStartVX), static_cast<float>(CometStartVY), static_cast<float>(CometStartVZ)};
             if (family == Family::Solar) {
-                const bool encke = SceneName == "Encke";
+                const bool encke = RunningFamily() == SceneFamily::Encke;
                 limit = encke ? 600 : 25000;
                 if (TimeScale > 1) limit = static_cast<float>(limit * TimeScale);
                 k = encke ? 10 : 30;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene_table.h"
 #include "core_test_support.h"
 
 namespace {
@@ -62,7 +63,7 @@ protected:
             }
         }
         WriteFileBytes(f.file, bytes);
-        SceneName = f.scene;
+        StartScene(f.scene);
         LoadOutlineData();
         EXPECT_TRUE(host.failures.empty());
         EXPECT_EQ(host.tones, 0) << "the loader found " << f.file;

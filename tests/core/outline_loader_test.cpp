@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "core/scene_table.h"
 #include "core_test_support.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST_F(OutlineLoader, ReadsAtMost1100PointsOfValidLines) {
     file << "Coastline points in km\n\n";  // a title without a comma and an empty line
     for (int n = 1; n <= 1200; ++n) file << n << "," << -2 * n << "," << 3 * n << "\n";
     WriteFileBytes("WorldOutlineData.dat", file.str());
-    SceneName = "Carolina Bays";
+    StartScene("Carolina Bays");
     LoadOutlineData();
     EXPECT_EQ(OutlineX(1), 1);
     EXPECT_EQ(OutlineY(1), -2);
@@ -95,7 +96,7 @@ TEST_F(OutlineLoader, AllFourLineEndings) {
 
 TEST_F(OutlineLoader, MarsLooksOnlyForItsOwnFile) {
     WriteFileBytes("WorldOutlineData.dat", "1,2,3\n");
-    SceneName = "MARS";
+    StartScene("MARS");
     LoadOutlineData();
     EXPECT_EQ(OutlineX(1), 0) << "the Earth's file is not read for MARS";
     EXPECT_EQ(host.framesPresented, 1);
@@ -110,7 +111,7 @@ TEST_F(OutlineLoader, MarsLooksOnlyForItsOwnFile) {
 }
 
 TEST_F(OutlineLoader, MissingFileShowsTheMessageAndBeepsOnce) {
-    SceneName = "Saginaw 1";
+    StartScene("Saginaw 1");
     SetColor(MakeColor(255, 255, 0), MakeColor(0, 0, 90));  // the caller's colours
     LoadOutlineData();
     EXPECT_EQ(host.framesPresented, 1);

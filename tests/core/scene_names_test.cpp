@@ -62,6 +62,17 @@ TEST(SceneNames, EveryLiteralTheCodeUsesIsARow) {
     EXPECT_GT(seen, 0);  // the patterns still find the menu's name
 }
 
+// Below the program layer a scene is known by its row: no file there compares
+// SceneName with a name literal.
+TEST(SceneNames, NoLayerBelowTheProgramComparesTheName) {
+    for (const SourceFile& file : Sources()) {
+        if (file.path.rfind("program/", 0) == 0 || file.path == "main.cpp") continue;
+        for (const std::regex* pattern : {&kComparedAfter, &kComparedBefore})
+            for (const std::string& name : Literals(file.text, *pattern))
+                ADD_FAILURE() << file.path << " compares SceneName with \"" << name << "\"";
+    }
+}
+
 // The patterns themselves, on lines written as the code writes them.
 TEST(SceneNames, ThePatternsCatchEveryWayOfWriting) {
     const struct {

@@ -122,7 +122,7 @@ TEST_F(EjectaDraws, ShallowLayerWhoseFlightsAllFail) {
 // "Egypt": the shallow velocity's draw is taken, then three more replace it; no
 // trial flight even when every flight would fail.
 TEST_F(EjectaDraws, EgyptShallowLayer) {
-    SceneName = "Egypt";
+    StartScene("Egypt");
     EarthRotation = "No";
     EveryFlightFails();
     ReserveOnly(1, 77, 2);
@@ -215,7 +215,7 @@ TEST_F(EjectaDraws, MiddleOddLayerRedrawnFiveTimes) {
 // Layer 53 in "Saginaw 1": base velocity, a passing flight, the four turns, then
 // the 0.5 km/s of the planet's spin, unturned.
 TEST_F(EjectaDraws, MiddleBaseLayerTurnedInSaginaw) {
-    SceneName = "Saginaw 1";
+    StartScene("Saginaw 1");
     EveryFlightPasses();
     ReserveOnly(2, 100, 53);
     const uint32_t end = RunFromStart(2, 15);
@@ -242,7 +242,7 @@ TEST_F(EjectaDraws, MiddleBaseLayerTurnedInSaginaw) {
 // "Egypt" middle layer: base draws, the "Egypt" velocity, its three turns, no
 // flight.
 TEST_F(EjectaDraws, EgyptMiddleLayer) {
-    SceneName = "Egypt";
+    StartScene("Egypt");
     EarthRotation = "No";
     EveryFlightFails();
     ReserveOnly(1, 81, 53);
@@ -339,7 +339,7 @@ TEST_F(EjectaDraws, DeepBaseLayerWhoseFlightPasses) {
 }
 
 TEST_F(EjectaDraws, ChesapeakeSlot) {
-    SceneName = "ChesapeakeBay";
+    StartScene("ChesapeakeBay");
     ReserveOnly(0, 30, 140);
     const uint32_t end = RunFromStart(0, 3);
     const Factors f = Shapes();
@@ -359,7 +359,7 @@ TEST_F(EjectaDraws, ChesapeakeSlot) {
 // Row preset in "MARS": red, a smoothed refill and six draws, five redraws, the
 // spin adjustment and the size from the unturned velocity, then the turns.
 TEST_F(EjectaDraws, RowPresetRedrawnThenTurnedInMars) {
-    SceneName = "MARS";
+    StartScene("MARS");
     PlanetRadius = 3396;
     ParticleRows = "300";
     EveryFlightFails();
@@ -430,7 +430,7 @@ TEST_F(EjectaDraws, RowPresetWhoseFlightPasses) {
 // subtraction comes before the turns and is turned with the velocity. The draws
 // and the trial flights are the same.
 TEST_F(EjectaDraws, SpinAdjustmentAfterTheLayerTurnsBeforeThePresetTurns) {
-    SceneName = "Saginaw 2";
+    StartScene("Saginaw 2");
     ParticleRows = "200";
     Reserve(1);
     FieldSnapshot reserved;

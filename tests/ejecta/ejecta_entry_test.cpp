@@ -29,7 +29,7 @@ TEST_F(EjectaEntry, BandRowsAndColoursBySlotAndScene) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " slot " + std::to_string(c.slot));
         RestoreStartupState();
-        SceneName = c.scene;
+        StartScene(c.scene);
         EveryFlightPasses();
         PlanetRadius = 6371;
         CometRadius = 10;
@@ -64,7 +64,7 @@ TEST_F(EjectaEntry, OtherSlotTurnsRowZeroAndKeepsTheColour) {
     // Only the reference block was written elsewhere.
     EXPECT_EQ(FlyingIn(1, 150, 1, 300), 25);
 
-    SceneName = "MARS";
+    StartScene("MARS");
     for (int j = 1; j <= 300; ++j) ParticleState(0, j) = 2;
     Call(5, 20);
     EXPECT_EQ(CurrentCometColour, Colour(200, 200, 200));
@@ -85,7 +85,7 @@ TEST_F(EjectaEntry, LayersTurnedPerRowByDepth) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.depth);
         RestoreStartupState();
-        SceneName = "Saginaw 2";
+        StartScene("Saginaw 2");
         PlanetRadius = 6371;
         CometRadius = 10;
         ParticleRows = "No";
@@ -177,7 +177,7 @@ TEST_F(EjectaEntry, NoReferenceBlockInEgyptOrMars) {
     for (const char* scene : {"Egypt", "MARS"}) {
         SCOPED_TRACE(scene);
         RestoreStartupState();
-        SceneName = scene;
+        StartScene(scene);
         PlanetRadius = 6371;
         CometRadius = 10;
         Reserve(1);
@@ -190,7 +190,7 @@ TEST_F(EjectaEntry, NoReferenceBlockInEgyptOrMars) {
 // "Egypt" runs the shallow and middle stages only: the deep layers stay reserved
 // and the row presets do not exist, whatever ParticleRows says.
 TEST_F(EjectaEntry, EgyptStopsAfterTheMiddleLayers) {
-    SceneName = "Egypt";
+    StartScene("Egypt");
     EarthRotation = "No";
     ParticleRows = "300";
     Reserve(0);
@@ -220,7 +220,7 @@ TEST_F(EjectaEntry, RowPresetsBeyondTheBands) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("rows '") + c.rows + "' slot " + std::to_string(c.slot));
         RestoreStartupState();
-        SceneName = "Carolina Bays";
+        StartScene("Carolina Bays");
         PlanetRadius = 6371;
         CometRadius = 10;
         EveryFlightPasses();
@@ -276,7 +276,7 @@ TEST_F(EjectaEntry, SharedPresetRowBelongsToTheFirstComet) {
 }
 
 TEST_F(EjectaEntry, ChesapeakeTurnsLayersOneTo150Only) {
-    SceneName = "ChesapeakeBay";
+    StartScene("ChesapeakeBay");
     ParticleRows = "300";
     Reserve(3);
     FieldSnapshot before;
@@ -317,7 +317,7 @@ TEST_F(EjectaEntry, TurnedSlotsStartAboveTheSurface) {
     for (const char* scene : {"Egypt", "Saginaw 1", "Saginaw 2", "Carolina Bays", "MARS"}) {
         SCOPED_TRACE(scene);
         RestoreStartupState();
-        SceneName = scene;
+        StartScene(scene);
         const bool mars = SceneName == "MARS";
         PlanetRadius = mars ? 3396 : 6371;
         PlanetGM = mars ? 6.67408E-11 * 6.39E23 : 6.67408E-11 * 5.972E24;

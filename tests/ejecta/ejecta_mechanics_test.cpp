@@ -69,7 +69,7 @@ TEST_F(EjectaMechanics, PushOutToTheSurface) {
 // planet it is pushed out along that radius, outside it stays there. A centre at
 // the planet's centre leaves the particles there and the call ends.
 TEST_F(EjectaMechanics, SaginawDeepLayersStartAtTheCometCentre) {
-    SceneName = "Saginaw 1";
+    StartScene("Saginaw 1");
     EveryFlightPasses();
     for (float radius : {6000.0f, 6400.0f, 0.0f}) {
         SCOPED_TRACE(radius);
@@ -99,7 +99,7 @@ TEST_F(EjectaMechanics, SaginawDeepLayersStartAtTheCometCentre) {
 // "Saginaw 1" row presets start at the comet centre and are pushed out along its
 // radius above the surface.
 TEST_F(EjectaMechanics, SaginawRowPresetsStartAtTheCometCentre) {
-    SceneName = "Saginaw 1";
+    StartScene("Saginaw 1");
     ParticleRows = "250";
     EveryFlightPasses();
     Reserve(2);

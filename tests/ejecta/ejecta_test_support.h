@@ -10,6 +10,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/scene_table.h"
 #include "core/shared_state.h"
 #include "ejecta/ejecta.h"
 #include "ejecta/ejecta_mechanics.h"
@@ -82,7 +83,7 @@ protected:
     void SetUp() override {
         HeadlessScreenTest::SetUp();
         SetRandomState(0x404000);
-        SceneName = "Carolina Bays";
+        StartScene("Carolina Bays");
         PlanetRadius = 6371;
         PlanetGM = 6.67408E-11 * 5.972E24;
         EarthRotation = "Yes";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene_table.h"
 #include "globe/globe_test_support.h"
 
 using namespace globe_test;
@@ -128,7 +129,7 @@ TEST_F(DebrisFlight, LandingAndDroppingBounds) {
         {"Carolina Bays", 50000, 100, 1.2},
     };
     for (const Case& c : cases) {
-        SceneName = c.scene;
+        StartScene(c.scene);
         // At rest, so the step leaves the distance as it is but for gravity's pull
         // of a few metres; the bound is tested after the move.
         const double pull = 3.986E14 / (c.distance * c.distance) / 1E9;
@@ -158,7 +159,7 @@ TEST_F(DebrisFlight, OnlyDebrisThatFlewLands) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + ", state " + std::to_string(c.state) + ", second " +
                      std::to_string(c.time));
-        SceneName = c.scene;
+        StartScene(c.scene);
         PlanetRadius = SceneName == "MARS" ? 3396 : 6371;
         Place(2, 2, 0, 0, 0, 0, 0, 0, c.state);
         w.SceneTime = c.time;
@@ -210,7 +211,7 @@ TEST_F(DebrisFlight, RowsWalkedDependOnParticleRowsAndEgypt) {
                           {"Carolina Bays", "200", 5, 200}, {"MARS", "300", 5, 300},
                           {"Egypt", "300", 140, 175},     {"Egypt", "", 141, 225}};
     for (const Case& c : cases) {
-        SceneName = c.scene;
+        StartScene(c.scene);
         ParticleRows = c.rows;
         w.SceneTime = c.time;
         DebrisStep(w);
@@ -230,7 +231,7 @@ TEST_F(DebrisFlight, DragActsFromSecondThirtyOneInItsDensityBand) {
 
     // A 100 m particle at 2 km/s, 5 km up, moving sideways (no gravity along x).
     auto speedAfter = [&](float time, const char* drag, const char* scene) {
-        SceneName = scene;
+        StartScene(scene);
         const double R = std::string(scene) == "MARS" ? 3396 : 6371;
         PlanetRadius = R;
         w.AirDrag = drag;

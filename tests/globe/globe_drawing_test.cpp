@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/scene_table.h"
 #include "globe/globe_test_support.h"
 
 using namespace globe_test;
@@ -16,7 +17,7 @@ class GlobeDrawing : public GlobeFixture {
 protected:
     void SetUp() override {
         GlobeFixture::SetUp();
-        SceneName = "Carolina Bays";
+        StartScene("Carolina Bays");
         PlanetRadius = 6371;
         test_support::SetWorldVariables(-14850, -8355, 14850, 8355);
         SetWorldWindow(WorldX1, WorldY1, WorldX2, WorldY2);
@@ -80,7 +81,7 @@ TEST_F(GlobeDrawing, DiscAndAtmosphereColours) {
     GlobeStage(w);
     EXPECT_EQ(At(6371 + 30, 0), MakeColor(0, 0, 0));
 
-    SceneName = "MARS";
+    StartScene("MARS");
     PlanetRadius = 3396;
     w.AirDrag = "Yes";
     ClearViewport();
@@ -89,7 +90,7 @@ TEST_F(GlobeDrawing, DiscAndAtmosphereColours) {
     EXPECT_EQ(At(3396, 0), MakeColor(120, 90, 60));
     EXPECT_EQ(At(3796, 0), MakeColor(0, 0, 0)) << "the outer rings are drawn black";
 
-    SceneName = "Venus and Encke";
+    StartScene("Venus and Encke");
     EarthRotation = "Yes";
     ClearViewport();
     GlobeStage(w);
@@ -132,7 +133,7 @@ TEST_F(GlobeDrawing, CoastlineTurnsOnlyWithRotationAfterTheImpact) {
 
 TEST_F(GlobeDrawing, FiveDrawsAreDiscardedEveryFrame) {
     for (const char* scene : {"Carolina Bays", "Venus and Encke"}) {
-        SceneName = scene;
+        StartScene(scene);
         const uint32_t before = RandomState();
         GlobeStage(w);
         test_support::Lcg g(before);
@@ -164,7 +165,7 @@ TEST_F(GlobeDrawing, CometDiscsHideBehindThePlanetOnly) {
 }
 
 TEST_F(GlobeDrawing, EgyptEruptionMarksOnlyInFrontAfterSecond40) {
-    SceneName = "Egypt";
+    StartScene("Egypt");
     struct Case {
         const char* view;
         float time;
@@ -200,7 +201,7 @@ TEST_F(GlobeDrawing, ParticlePassRows) {
     };
     const Case cases[] = {{"Carolina Bays", "250", 5, 250}, {"Egypt", "300", 40, 175}, {"Egypt", "", 41, 225}};
     for (const Case& c : cases) {
-        SceneName = c.scene;
+        StartScene(c.scene);
         ParticleRows = c.rows;
         w.SceneTime = c.time;
         w.GlobeRowCount = 0;
@@ -209,7 +210,7 @@ TEST_F(GlobeDrawing, ParticlePassRows) {
     }
     ParticleRows = "";
     // No pass before the impact or in "Encke and Swift-Tuttle Origins".
-    SceneName = "Encke and Swift-Tuttle Origins";
+    StartScene("Encke and Swift-Tuttle Origins");
     w.GlobeRowCount = 0;
     ParticleDrawing(w);
     EXPECT_EQ(w.GlobeRowCount, 0);
@@ -229,7 +230,7 @@ TEST_F(GlobeDrawing, DiscLaidDownAgainIsTheDiscDrawn) {
                               {5000, 1000, 9000, 3250, 0xFF000000u},
                               {-14850, -8355, 14850, 8355, 0xFF102030u}};
     for (const char* scene : {"Carolina Bays", "MARS"}) {
-        SceneName = scene;
+        StartScene(scene);
         for (const Window& win : windows) {
             SCOPED_TRACE(std::string(scene) + " " + std::to_string(win.x1));
             test_support::SetWorldVariables(win.x1, win.y1, win.x2, win.y2);

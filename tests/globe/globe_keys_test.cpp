@@ -17,7 +17,7 @@ class GlobeKeys : public GlobeFixture {
 protected:
     void SetUp() override {
         GlobeFixture::SetUp();
-        SceneName = "Carolina Bays";
+        StartScene("Carolina Bays");
         w.GlobeView = "Front";
         w.AirDrag = "Yes";
         w.SceneTime = 100;
@@ -92,7 +92,7 @@ TEST_F(GlobeKeys, SwitchKeysCycleAndResume) {
     After(Extended(67));
     EXPECT_EQ(DisplayFires, "Yes");
     // F8 in "Egypt" always leaves the planet still.
-    SceneName = "Egypt";
+    StartScene("Egypt");
     EarthRotation = "No";
     After(Extended(66));
     EXPECT_EQ(EarthRotation, "No");
@@ -119,7 +119,7 @@ TEST_F(GlobeKeys, ParticleRowsStepAndRestart) {
             EXPECT_EQ(SceneName, "Carolina Bays");
         }
     }
-    SceneName = "Egypt";
+    StartScene("Egypt");
     ParticleRows = "250";
     EXPECT_EQ(After(Extended(133)), GlobeKeyOutcome::Resume);
     EXPECT_EQ(ParticleRows, "No");
@@ -158,7 +158,7 @@ TEST_F(GlobeKeys, WindowKeys) {
     After(Extended(71));  // Home
     ExpectWindow(-133250, -71940, 133250, 71940);
     EXPECT_EQ(After(Extended(60)), GlobeKeyOutcome::Leave) << "F2 is a scene key";
-    SceneName = "Carolina Bays";
+    StartScene("Carolina Bays");
     EXPECT_EQ(After(Extended(82)), GlobeKeyOutcome::ResumeWithClear) << "Insert means nothing here";
 }
 
@@ -182,7 +182,7 @@ TEST_F(GlobeKeys, EndPresets) {
     StartScene("Egypt");
     After(Extended(79));
     ExpectWindow(-4173, 1534, 4173, 6237);
-    SceneName = "MARS";
+    StartScene("MARS");
     CloseUpView = "No";
     After(Extended(79));
     ExpectWindow(-2086, -474, 2086, 1877);
@@ -233,7 +233,7 @@ TEST_F(GlobeKeys, KeysOfTheFrame) {
     EXPECT_EQ(InFrame(Ctrl('h')), GlobeKeyOutcome::Leave);
     EXPECT_EQ(SceneName, "Menu");
     // Every other key goes on to the keys after the loop.
-    SceneName = "Carolina Bays";
+    StartScene("Carolina Bays");
     EXPECT_EQ(InFrame("q"), GlobeKeyOutcome::AfterLoop);
     EXPECT_EQ(InFrame(Extended(64)), GlobeKeyOutcome::AfterLoop);
     EXPECT_EQ(LabelMode, "Both") << "F6 acts only after the loop";
@@ -323,7 +323,7 @@ TEST(GlobeSceneRuns, DigitRestartsTheSceneWithItsFilterAndF11WithMoreRows) {
 TEST_F(GlobeKeys, SceneWithoutAKeyRunsItsFramesWhenCalled) {
     // "Encke and Swift-Tuttle Origins" has no scene key; called as the dispatch
     // would call it, it sets up, runs and leaves on a scene key.
-    SceneName = "Encke and Swift-Tuttle Origins";
+    StartScene("Encke and Swift-Tuttle Origins");
     ParticleDensity = 66;
     CommonSceneSetUp();
     host.AddScript({"wait:6", "ctrl+s"});

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/scene_table.h"
 #include "globe/detail_marker.h"
 #include "globe/globe_test_support.h"
 
@@ -19,7 +20,7 @@ class GlobeMarks : public GlobeFixture {
 protected:
     void SetUp() override {
         GlobeFixture::SetUp();
-        SceneName = "Carolina Bays";
+        StartScene("Carolina Bays");
         PlanetRadius = 6371;
         Pi = 3.141592653589793;
         ColourOverride = "No";
@@ -125,14 +126,14 @@ TEST_F(GlobeMarks, MarkerWindowWidthsRowLimitsAndModes) {
         {"Egypt", 151, 400, "Both", 0},            {"MARS", 10, 400, "Both", 1},
     };
     for (const Case& c : cases) {
-        SceneName = c.scene;
+        StartScene(c.scene);
         LabelMode = c.mode;
         Window(-c.width / 2, -100, c.width / 2, 100);
         Slot(static_cast<int>(c.row), 10, 2);
         EXPECT_EQ(Mark(10, 30, 20, 40, c.row, 10), c.presents) << c.scene << " " << c.row << " " << c.mode;
     }
     // A streak start on the window's left edge gets no labels; one on its top edge does.
-    SceneName = "Carolina Bays";
+    StartScene("Carolina Bays");
     LabelMode = "Both";
     Window(-200, -100, 200, 100);
     EXPECT_EQ(Mark(-200, 30, 20, 40, 10, 10), 0);
@@ -159,7 +160,7 @@ TEST_F(GlobeMarks, MarkerWideViewAndColours) {
     // "MARS": a blue streak, the texts in the particle's own colour; a particle whose
     // own colour is pure blue gets light-blue texts; the override wins over "MARS".
     Slot(3, 3, 2, MakeColor(255, 0, 0));
-    SceneName = "MARS";
+    StartScene("MARS");
     Window(-200, -100, 200, 100);
     ClearViewport();
     Mark(10, 30, 20, 20, 3, 3);
@@ -268,7 +269,7 @@ TEST_F(GlobeMarks, FlyingDebrisOnlyTheMarsTopUsesItsColumn) {
     ParticleSize(5, 5) = 2500;  // a circle of 100 km
     ParticleColour(5, 5) = static_cast<int32_t>(MakeColor(1, 2, 3));
     SpeedColours = "Yes";
-    SceneName = "MARS";
+    StartScene("MARS");
     w.GlobeView = "Top";
     FlyingDebrisMark(w);
     EXPECT_EQ(At(1100, 2000), MakeColor(255, 0, 0));
@@ -378,7 +379,7 @@ TEST_F(GlobeMarks, FootprintRingsPerViewAndTheirTurn) {
 }
 
 TEST_F(GlobeMarks, EgyptArcsOnceAfterTheEntriesGiveThePictureOfOnePerEntry) {
-    SceneName = "Egypt";
+    StartScene("Egypt");
     Window(-4173, 1534, 4173, 6237);
     w.ImpactStarted = "Yes";
     w.GlobeView = "Front";
@@ -439,7 +440,7 @@ class EnckeSky : public GlobeFixture {
 protected:
     void SetUp() override {
         GlobeFixture::SetUp();
-        SceneName = "Encke and Swift-Tuttle Origins";
+        StartScene("Encke and Swift-Tuttle Origins");
         w.GlobeView = "Top";
         w.LastCometSlot = 0;
         for (int c = 0; c <= 15; ++c) {
@@ -518,7 +519,7 @@ TEST_F(EnckeSky, ACometAtRestByTheEarthTracesTheEarthsOrbit) {
 }
 
 TEST_F(EnckeSky, ANarrowWindowFarOutDrawsOnlyTheArcsThatShow) {
-    SceneName = "Earth and Encke Nov";
+    StartScene("Earth and Encke Nov");
     // 4096 km wide where Neptune's ring (4.5E9 km about the Sun) crosses the x axis
     // of the Sun; in "Top" the Sun sits at (1.05896304E8, 1.05896304E8).
     const float cx = 1.05896304E8f + 4.5E9f, cy = 1.05896304E8f;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/scene_table.h"
 #include "globe/globe_test_support.h"
 
 using namespace globe_test;
@@ -17,7 +18,7 @@ class Overlays : public GlobeFixture {
 protected:
     void SetUp() override {
         GlobeFixture::SetUp();
-        SceneName = "Carolina Bays";
+        StartScene("Carolina Bays");
         test_support::SetWorldVariables(-14850, -8355, 14850, 8355);
         SetWorldWindow(WorldX1, WorldY1, WorldX2, WorldY2);
         w.ImpactStarted = "Yes";
@@ -88,13 +89,13 @@ TEST_F(Overlays, TitlesOfTheScenes) {
         {"Earth and Encke Nov", "Simulation of a comet passing Earth, leading to Encke - November Interaction"},
     };
     for (const Case& c : cases) {
-        SceneName = c.scene;
+        StartScene(c.scene);
         Shows(Draw(600), 10, 3, c.title, kBlack, kGrey);
     }
 }
 
 TEST_F(Overlays, EgyptStoryChangesAtItsBoundsAndEndsAt500) {
-    SceneName = "Egypt";
+    StartScene("Egypt");
     struct Case {
         float time;
         const char* start;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene_table.h"
 #include "globe/globe_test_support.h"
 
 using namespace globe_test;
@@ -271,7 +272,7 @@ TEST_F(GlobeFixture, StepLimitFollowsTheSizeOfCometVX) {
                           {std::numeric_limits<float>::quiet_NaN(), 800000}};
     for (const Case& c : cases) {
         CometVX = c.vx;
-        SceneName = "Earth and ST";
+        StartScene("Earth and ST");
         test_support::SetWorldVariables(-14850, -8355, 14850, 8355);
         GlobeWork fresh;
         PrecomputePreparation(fresh);
@@ -477,7 +478,7 @@ TEST_F(GlobeFixture, CoastlineTurnedByTheScenesAngles) {
         OutlineZ(5) = z0;
         // Loaded again by the next start; here the turn alone.
         GlobeWork fresh;
-        SceneName = c.scene;
+        StartScene(c.scene);
         for (int i = 1; i <= 1100; ++i)
             if (i != 5) OutlineX(i) = OutlineY(i) = OutlineZ(i) = 0;
         CoastlineOrientation(fresh);

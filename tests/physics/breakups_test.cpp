@@ -120,7 +120,7 @@ TEST_F(Breakups, JupiterFragmentsComeInClassesOfSix) {
     for (const char* scene : {kJupiterNearMiss, kJupiterYear}) {
         SCOPED_TRACE(scene);
         RestoreStartupState();
-        SceneName = scene;
+        StartScene(scene);
         MarkField();
         Nucleus(-7E8, 1E6, 10000, 2000);
         JupiterX = -7.78E8;
@@ -164,7 +164,7 @@ TEST_F(Breakups, TheNearMissSceneSpreadsItsFragmentsWider) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         RestoreStartupState();
-        SceneName = c.scene;
+        StartScene(c.scene);
         Nucleus(-7E8, 1E6, 10000, 2000);
         JupiterVX = -300;
         JupiterVY = 13071;

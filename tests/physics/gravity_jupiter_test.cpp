@@ -20,7 +20,7 @@ protected:
     float dvx = 0, dvy = 0, dvz = 0;
 
     void Start(const char* scene) {
-        SceneName = scene;
+        StartScene(scene);
         CommonSceneSetUp();
         ParticleFieldSetUp();
         SetWorldWindow(WorldX1, WorldY1, WorldX2, WorldY2, true);

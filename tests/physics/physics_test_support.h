@@ -10,6 +10,7 @@
 #include <string>
 
 #include "program/program.h"
+#include "core/scene_table.h"
 #include "core/shared_state.h"
 #include "platform/headless_host.h"
 #include "platform/platform.h"
@@ -56,7 +57,7 @@ protected:
 
     // The two-dimensional Earth scene as its set-up leaves the bodies.
     void EarthScene(const char* scene = kF1) {
-        SceneName = scene;
+        StartScene(scene);
         VelocityStep = 1;
         TimeStep = 1;
         GravConst = 6.67408E-11;
@@ -73,7 +74,7 @@ protected:
 
     // The common set-up of a scene, its world window then in force with y upward.
     void SetUpScene(const char* scene) {
-        SceneName = scene;
+        StartScene(scene);
         CommonSceneSetUp();
         SetWorldWindow(WorldX1, WorldY1, WorldX2, WorldY2, true);
     }
