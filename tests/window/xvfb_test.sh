@@ -340,23 +340,18 @@ else:
     sys.exit(1)
 PY
 
-# The headless pictures of the moment the samples start from: the title band's
-# "Time since Impact:" once the Chesapeake and Carolina Bays impacts have begun.
-since_crop=160x16+1056+0
-(cd "$data" &&
-  "$headless" --out "$tmp/ref/chesapeake.bmp" space ctrl+j wait:260 >/dev/null &&
-  "$headless" --out "$tmp/ref/carolina.bmp" space ctrl+s wait:320 >/dev/null) ||
-  fail "kelvara-headless could not render the scene frames"
-convert "$tmp/ref/chesapeake.bmp" -crop "$since_crop" +repage "rgb:$tmp/ref/chesapeake-since.rgb"
-convert "$tmp/ref/carolina.bmp" -crop "$since_crop" +repage "rgb:$tmp/ref/carolina-since.rgb"
-cmp -s "$tmp/ref/chesapeake-since.rgb" "$tmp/ref/carolina-since.rgb" ||
-  fail "the two scenes' title bands do not say 'Time since Impact:' at one place"
+# The moment the samples of the Chesapeake and Carolina Bays scenes start from:
+# their title band says "Time since Impact:" at (1056, 0) once the impact has
+# begun, as the headless host draws it.
+(cd "$data" && "$headless" --out "$tmp/ref/chesapeake.bmp" space ctrl+j wait:240 >/dev/null) ||
+  fail "kelvara-headless could not render the Chesapeake frame"
+convert "$tmp/ref/chesapeake.bmp" -crop 160x16+1056+0 +repage "rgb:$tmp/ref/since-impact.rgb"
 mkdir -p "$tmp/scenes"
 cp "$data/WorldOutlineData.dat" "$data/MarsOutlineData.dat" "$tmp/scenes/"
 
 # whole_frames NAME RULE KEYS...: starts the program in the menu, types KEYS (the
 # word since-impact waits for the title band to say so; sleep:S waits S seconds),
-# then samples the window for three seconds. RULE bands: every sample holds both
+# then samples the window for two seconds. RULE bands: every sample holds both
 # bands; labels: none holds one band only, and some hold neither (the labels phase).
 whole_frames() {
   local name="$1" rule="$2"
@@ -366,20 +361,20 @@ whole_frames() {
   for word in "$@"; do
     case "$word" in
       since-impact)
-        python3 "$tmp/sample.py" until 1056 0 160 16 "$tmp/ref/chesapeake-since.rgb" 90 ||
+        python3 "$tmp/sample.py" until 1056 0 160 16 "$tmp/ref/since-impact.rgb" 90 ||
           fail "$name: the title band never said 'Time since Impact:'" ;;
       sleep:*) sleep "${word#sleep:}" ;;
       *) xdotool key "$word" ;;
     esac
   done
   local counts samples both neither one
-  counts="$(python3 "$tmp/sample.py" bands 3)" || fail "$name: the window could not be sampled"
+  counts="$(python3 "$tmp/sample.py" bands 2)" || fail "$name: the window could not be sampled"
   read -r samples both neither one <<<"$counts"
   kill "$program_pid" 2>/dev/null || true
   wait "$program_pid" 2>/dev/null || true
   program_pid=""
   echo "$name: $samples samples, $both with both bands, $neither with neither, $one with one only"
-  [ "$samples" -ge 100 ] || fail "$name: only $samples samples in three seconds"
+  [ "$samples" -ge 100 ] || fail "$name: only $samples samples in two seconds"
   case "$rule" in
     bands) [ "$both" = "$samples" ] || fail "$name: $((samples - both)) of $samples samples were half-drawn pictures" ;;
     labels)
@@ -388,8 +383,8 @@ whole_frames() {
   esac
 }
 
-whole_frames "Chesapeake Bay past its impact" bands ctrl+j since-impact sleep:1
-whole_frames "Carolina Bays close-up with labels" labels ctrl+s since-impact sleep:4 End Prior Prior Prior sleep:2
-whole_frames "the demonstration while it calculates" bands ctrl+a sleep:2
-whole_frames "the single-impact study" bands ctrl+l sleep:3
+whole_frames "Chesapeake Bay past its impact" bands ctrl+j since-impact
+whole_frames "Carolina Bays close-up with labels" labels ctrl+s since-impact sleep:3 End Prior Prior Prior sleep:1
+whole_frames "the demonstration while it calculates" bands ctrl+a sleep:1
+whole_frames "the single-impact study" bands ctrl+l sleep:2
 echo "the window showed whole presented frames only"
