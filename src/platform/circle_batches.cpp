@@ -59,6 +59,7 @@ CircleStamp MakeCircleStamp(double radius) {
 
 void DrawCircle(double x, double y, const CircleStamp& stamp, uint32_t colour) {
     if (!g_screen.image) return;
+    raster::MarkScreenDrawn();
     const raster::Screen& s = g_screen;
     if (stamp.view != s.view || stamp.width != s.image->width) {
         DrawCircle(x, y, stamp.radius, colour);
@@ -107,6 +108,7 @@ constexpr int kDiagonalBand = 3;              // |X| - |Y| within this: both kin
 
 void raster::DrawConcentricCirclesDirect(double x, double y, const double* radii, const uint32_t* colours, int count) {
     if (!g_screen.image || count <= 0) return;
+    raster::MarkScreenDrawn();
     const raster::Screen& s = g_screen;
     auto oneByOne = [&](int from) {
         for (int k = from; k < count; ++k) DrawCircle(x, y, radii[k], colours[k]);

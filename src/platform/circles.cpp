@@ -246,6 +246,7 @@ namespace raster {
 void DrawSampledCircle(double x, double y, double radius, uint32_t colour, double start, double end,
                        double aspect) {
     if (!g_screen.image) return;
+    raster::MarkScreenDrawn();
     const raster::Screen& s = g_screen;
     const double fcx = raster::MapX(x), fcy = raster::MapY(y);
     const double rx = std::fabs(raster::ScaleX(radius));  // a negative radius draws as its size
@@ -328,6 +329,7 @@ void DrawSampledCircle(double x, double y, double radius, uint32_t colour, doubl
 // path; every other one the sampled outline. Both give the same pixels.
 void DrawCircle(double x, double y, double radius, uint32_t colour, double start, double end, double aspect) {
     if (!g_screen.image) return;
+    raster::MarkScreenDrawn();
     const bool round = (std::isnan(aspect) || std::fabs(aspect) == 1.0) && !std::isfinite(start) && !std::isfinite(end);
     if (!round) {
         raster::DrawSampledCircle(x, y, radius, colour, start, end, aspect);

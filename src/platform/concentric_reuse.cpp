@@ -94,6 +94,7 @@ bool BoxHolds(const Box& b, const std::vector<uint32_t>& keep) {
 
 void DrawConcentricCircles(double x, double y, const double* radii, const uint32_t* colours, int count) {
     if (!g_screen.image || count <= 0) return;
+    raster::MarkScreenDrawn();
     const double fcx = raster::MapX(x), fcy = raster::MapY(y);
     double rmax = 0;
     for (int k = 0; k < count; ++k) rmax = std::max(rmax, std::fabs(raster::ScaleX(radii[k])));

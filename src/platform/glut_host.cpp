@@ -31,6 +31,7 @@
 #include "platform/failure_box.h"
 #include "platform/host.h"
 #include "platform/platform.h"
+#include "platform/raster.h"
 #include "platform/tone.h"
 
 namespace {
@@ -98,34 +99,41 @@ public:
     }
 
     // ---- program thread
-    // Presents that come faster than the window takes them (a close-up with labels
-    // presents once per label) are handed over at the window's pace: while the
-    // window has not taken the last picture, a present only notes that a newer one
-    // waits, and the next present or key poll after the window took it hands over
-    // the screen image as it is then.
+    // The window only ever gets a picture as it stood at a PresentFrame. A present
+    // copies the screen image for the window while the window has taken the last
+    // picture, and once more in its place while it has not; so a scene that presents
+    // far faster than the window takes pictures (a close-up with labels presents once
+    // per label) copies at most twice for each picture the window takes. A present
+    // beyond that waits uncopied: the next key or mouse poll after the window took
+    // its picture hands it over, but only while nothing has been drawn into the
+    // screen image since. Once the program draws again it is given up, and the next
+    // present takes its place.
     void PresentFrame(const uint32_t* pixels, int width, int height) override {
         {
             std::lock_guard<std::mutex> lock(m_);
-            if (hasPending_) {
+            if (hasPending_ && replacedSinceTake_) {
                 deferred_ = true;
+                deferredPixels_ = pixels;
+                deferredW_ = width;
+                deferredH_ = height;
                 return;
             }
         }
         HandOver(pixels, width, height);
     }
+    // force: hand the waiting present over even though the window has not taken the
+    // last picture (the failure box and the desktop capture need the newest one).
     void FlushDeferred(bool force) {
         if (!deferred_) return;
-        const uint32_t* pixels;
-        int width, height;
+        if (raster::g_screen.drawnSincePresent) {
+            deferred_ = false;  // the screen image is no longer as presented
+            return;
+        }
         {
             std::lock_guard<std::mutex> lock(m_);
-            if (hasPending_ && !force) return;
-            pixels = live_;
-            width = liveW_;
-            height = liveH_;
+            if (hasPending_ && replacedSinceTake_ && !force) return;
         }
-        deferred_ = false;
-        if (pixels) HandOver(pixels, width, height);
+        HandOver(deferredPixels_, deferredW_, deferredH_);
     }
     void HandOver(const uint32_t* pixels, int width, int height) {
         deferred_ = false;
@@ -134,6 +142,7 @@ public:
         spare_.pixels.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height));
         std::lock_guard<std::mutex> lock(m_);
         std::swap(spare_, pending_);
+        if (hasPending_) replacedSinceTake_ = true;
         hasPending_ = true;
         presented_ = true;
         ++presentedSeq_;
@@ -311,6 +320,7 @@ private:
     std::condition_variable cv_;
     Frame pending_;
     bool hasPending_ = false;
+    bool replacedSinceTake_ = false;  // a present replaced pending_ before the window took it
     bool presented_ = false;
     long presentedSeq_ = 0, displayedSeq_ = 0;
     const uint32_t* live_ = nullptr;
@@ -332,7 +342,9 @@ private:
 
     // Program thread only.
     Frame spare_;
-    bool deferred_ = false;  // a present not yet handed over
+    bool deferred_ = false;  // a present not yet handed over, of these pixels:
+    const uint32_t* deferredPixels_ = nullptr;
+    int deferredW_ = 0, deferredH_ = 0;
     Display* captureDisplay_ = nullptr;
     bool captureOpenFailed_ = false;
 
@@ -407,6 +419,7 @@ void GlutHost::OnTimer() {
         if (hasPending_) {
             std::swap(shown_, pending_);
             hasPending_ = false;
+            replacedSinceTake_ = false;
             shownSeq_ = presentedSeq_;
             redraw = true;
         } else if (!presented_ && live_ && !boxVisible_ && Clock::now() - lastLive_ >= std::chrono::milliseconds(32)) {

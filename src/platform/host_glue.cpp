@@ -16,14 +16,16 @@
 
 #include "platform/host.h"
 #include "platform/platform.h"
+#include "platform/raster.h"
 
 // ---------------------------------------------------------------- presentation
 
 void PresentFrame() {
-    int32_t screen = ScreenImage();
-    const uint32_t* pixels = ImagePixels(screen);
-    if (!pixels) return;
-    CurrentHost().PresentFrame(pixels, ImageWidth(screen), ImageHeight(screen));
+    const raster::Image* screen = raster::FindImage(ScreenImage());
+    if (!screen) return;
+    CurrentHost().PresentFrame(screen->pixels.data(), screen->width, screen->height);
+    // From here on the screen image is as presented until something draws into it.
+    raster::g_screen.drawnSincePresent = false;
 }
 
 void SetWindowTitle(const std::string& title) { CurrentHost().SetTitle(title); }

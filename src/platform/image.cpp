@@ -48,6 +48,7 @@ void SetScreenImage(int32_t image) {
     }
     g_screen.image = found;
     g_screen.handle = image;
+    raster::MarkScreenDrawn();  // the window's next picture comes from another image
     raster::ResetViewForScreen();
     raster::ResetTextForScreen();
     if (HasHost()) {
@@ -79,6 +80,8 @@ int ImageHeight(int32_t image) {
 
 uint32_t* ImagePixels(int32_t image) {
     raster::Image* found = raster::FindImage(image);
+    // Whoever takes the screen image's pixels may write into them.
+    if (found && found == g_screen.image) raster::MarkScreenDrawn();
     return found ? found->pixels.data() : nullptr;
 }
 

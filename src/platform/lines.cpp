@@ -159,6 +159,7 @@ static void FillPixelRect(double l, double t, double r, double b, uint32_t colou
 
 void DrawLine(double x1, double y1, double x2, double y2, uint32_t colour, LineKind kind, uint16_t pattern) {
     if (!g_screen.image) return;
+    raster::MarkScreenDrawn();
     const double ax = std::nearbyint(raster::MapX(x1)), ay = std::nearbyint(raster::MapY(y1));
     const double bx = std::nearbyint(raster::MapX(x2)), by = std::nearbyint(raster::MapY(y2));
     if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return;

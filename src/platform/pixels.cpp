@@ -41,6 +41,7 @@ void FillPixels(uint32_t* p, size_t n, uint32_t colour) {
 void SetPixel(double x, double y, uint32_t colour) {
     const raster::Screen& s = g_screen;
     if (!s.image) return;
+    raster::MarkScreenDrawn();
     // PointToPixel, spelt out: the particle stages set one pixel per particle.
     const double fx = raster::MapX(x), fy = raster::MapY(y);
     if (!(fx > -1.0 && fx < s.vw && fy > -1.0 && fy < s.vh)) return;
@@ -64,6 +65,7 @@ void FloodFill(double x, double y, uint32_t fill, uint32_t border) {
     int sx, sy;
     if (!raster::PointToPixel(x, y, sx, sy)) return;
     if (*PixelAt(sx, sy) == border) return;
+    raster::MarkScreenDrawn();
     const int w = g_screen.vw, h = g_screen.vh;
     // When the fill is the border colour the filled pixels stop the fill by
     // themselves; otherwise visited pixels are marked.
@@ -98,6 +100,7 @@ void FloodFill(double x, double y, uint32_t fill, uint32_t border) {
 
 void ClearViewport() {
     if (!g_screen.image) return;
+    raster::MarkScreenDrawn();
     const raster::Screen& s = g_screen;
     const uint32_t colour = BackgroundColour();
     // A viewport as wide as the image is one block of pixels.

@@ -38,8 +38,17 @@ struct Screen {
     // Changes whenever the screen image, the viewport or the world window is set, so
     // that a prepared outline (CircleStamp) can tell whether it still fits.
     uint64_t view = 1;
+    // Something may have been written into the screen image since the last
+    // presentation (or another image became the screen image). Every operation that
+    // writes into the screen image sets it before its first store; PresentFrame
+    // clears it. The window host hands a presentation over late only while it is
+    // clear, so the window never gets a picture the program is still drawing.
+    bool drawnSincePresent = false;
 };
 extern Screen g_screen;
+
+// Called by every writer of the screen image before it writes.
+inline void MarkScreenDrawn() { g_screen.drawnSincePresent = true; }
 
 // Resets viewport and world window for a newly chosen screen image.
 void ResetViewForScreen();

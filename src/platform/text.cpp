@@ -38,6 +38,7 @@ int Columns() { return g_screen.image ? g_screen.image->width / kCellW : 0; }
 
 // One glyph into the character cell (row, column), 1-based, both inside the image.
 void PutCell(int row, int column, uint8_t code) {
+    raster::MarkScreenDrawn();
     raster::Image& image = *g_screen.image;
     const uint8_t* glyph = kelvara_font::kGlyphs[code];
     uint32_t* base = image.pixels.data() + static_cast<size_t>((row - 1) * kCellH) * image.width + (column - 1) * kCellW;
@@ -49,6 +50,7 @@ void PutCell(int row, int column, uint8_t code) {
 }
 
 void ScrollTextArea() {
+    raster::MarkScreenDrawn();
     raster::Image& image = *g_screen.image;
     const int areaRows = Rows() - 1;
     if (areaRows < 1) return;
@@ -140,6 +142,7 @@ void TabToNextZone() {
 
 void DrawTextAt(double x, double y, const std::string& text) {
     if (!g_screen.image || text.empty()) return;
+    raster::MarkScreenDrawn();
     const raster::Screen& s = g_screen;
     // The position is taken as 32-bit floats; every glyph pixel lands on the position
     // plus its offset in the string, cut toward zero, and only inside the viewport.

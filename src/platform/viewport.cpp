@@ -71,6 +71,7 @@ void SetViewport(double x1, double y1, double x2, double y2) {
 
 void SetViewport(double x1, double y1, double x2, double y2, uint32_t fill, uint32_t border) {
     if (!g_screen.image || !ApplyViewport(x1, y1, x2, y2)) return;
+    raster::MarkScreenDrawn();
     raster::Screen& s = g_screen;
     // The border runs one pixel outside the viewport, as far as the image reaches.
     raster::Image& image = *s.image;

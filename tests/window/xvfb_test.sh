@@ -3,11 +3,13 @@
 # place and title, help screen 1 pixel for pixel as the headless host renders it,
 # Esc to "Press any key to continue", and one more key ends the program; the failure
 # box answered by keys and by the mouse; then the image-saving dialog opened with P
-# and clicked with the mouse, against the headless host.
+# and clicked with the mouse, against the headless host; and whole frames only,
+# sampled many times while scenes draw long frames or present many times a frame.
 # Usage: xvfb_test.sh KELVARA KELVARA-HEADLESS
 set -euo pipefail
 kelvara="$(realpath "$1")"
 headless="$(realpath "$2")"
+data="$(realpath "$(dirname "$0")/../../data")"
 for tool in Xvfb xdotool xwininfo import compare identify; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (run scripts/setup)"; exit 1; }
 done
@@ -82,8 +84,8 @@ ends_after() {
   [ "$status" = 0 ] || fail "the program ended with status $status after $1"
 }
 
-# The program started in folder $1 and taken from help screen 1 into F1's scene.
-start_in_scene() {
+# The program started in folder $1 and taken from help screen 1 to the menu.
+start_in_menu() {
   (cd "$1" && exec "$kelvara") >"$tmp/program.log" 2>&1 &
   program_pid=$!
   window="$(timeout 20 xdotool search --sync --name '^Kelvara\.$' | head -n 1)" || true
@@ -92,6 +94,10 @@ start_in_scene() {
   xdotool windowfocus "$window" 2>/dev/null || true
   xdotool key x
   sleep 0.5
+}
+# The same, then on into F1's scene.
+start_in_scene() {
+  start_in_menu "$@"
   xdotool key F1
   sleep 1
 }
@@ -256,3 +262,129 @@ xdotool key Escape
 sleep 0.5
 xdotool key x
 ends_after "Esc and a key"
+
+# Whole frames only. The window must show a picture exactly as the program
+# presented it, never one it is still drawing: the Chesapeake scene past its
+# impact draws its rows for long between presentations and polls a key after each,
+# a globe close-up presents once per label, the demonstration presents while it
+# calculates, and the single-impact study draws its views between presentations.
+# A sample is one read of the window's column x = 5, a single X request, so it is
+# one moment of the screen. Each presented frame of these scenes holds both the
+# title band at (5, 5) and the key band at (5, 990), except the close-up's frames
+# of its labels phase, which hold neither; so a sample with one band only, or (where
+# every frame has them) without the bands, is a picture caught half drawn.
+cat >"$tmp/sample.py" <<'PY'
+import ctypes, sys, time
+x = ctypes.CDLL("libX11.so.6")
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_uint32)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+args = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong,
+        ctypes.c_int]
+x.XGetImage.restype = ctypes.POINTER(XImage)
+x.XGetImage.argtypes = args
+x.XGetSubImage.restype = ctypes.POINTER(XImage)
+x.XGetSubImage.argtypes = args + [ctypes.POINTER(XImage), ctypes.c_int, ctypes.c_int]
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit("no display")
+root = x.XDefaultRootWindow(display)
+
+# One X request reads the rectangle; read() gives its pixels as 0xRRGGBB by rows,
+# or only the pixels at the given (column, row) places.
+def reader(left, top, width, height):
+    image = x.XGetImage(display, root, left, top, width, height, 0xFFFFFFFF, 2)
+    if not image or image.contents.bits_per_pixel != 32:
+        sys.exit("the root window is not 32 bits a pixel")
+    stride = image.contents.bytes_per_line // 4
+    def read(places=None):
+        x.XGetSubImage(display, root, left, top, width, height, 0xFFFFFFFF, 2, image, 0, 0)
+        d = image.contents.data
+        if places:
+            return [d[r * stride + c] & 0xFFFFFF for c, r in places]
+        return [[d[r * stride + c] & 0xFFFFFF for c in range(width)] for r in range(height)]
+    return read
+
+if sys.argv[1] == "bands":
+    # bands SECONDS: prints the samples, those with both bands, with neither, with one.
+    read = reader(5, 0, 1, 1000)
+    title, key = 0xD7D7D7, 0xD7D7B9
+    samples = both = neither = 0
+    end = time.monotonic() + float(sys.argv[2])
+    while time.monotonic() < end:
+        t, k = read([(0, 5), (0, 990)])
+        a, b = t == title, k == key
+        samples += 1
+        both += a and b
+        neither += not a and not b
+    print(samples, both, neither, samples - both - neither)
+else:
+    # until LEFT TOP WIDTH HEIGHT RGB-FILE SECONDS: waits until the window's
+    # rectangle holds the picture of the file (raw RGB); fails after SECONDS.
+    left, top, width, height = map(int, sys.argv[2:6])
+    raw = open(sys.argv[6], "rb").read()
+    want = [[int.from_bytes(raw[3 * (r * width + c):3 * (r * width + c) + 3], "big") for c in range(width)]
+            for r in range(height)]
+    read = reader(left, top, width, height)
+    end = time.monotonic() + float(sys.argv[7])
+    while time.monotonic() < end:
+        if read() == want:
+            sys.exit(0)
+    sys.exit(1)
+PY
+
+# The moment the samples of the Chesapeake and Carolina Bays scenes start from:
+# their title band says "Time since Impact:" at (1056, 0) once the impact has
+# begun, as the headless host draws it.
+(cd "$data" && "$headless" --out "$tmp/ref/chesapeake.bmp" space ctrl+j wait:240 >/dev/null) ||
+  fail "kelvara-headless could not render the Chesapeake frame"
+convert "$tmp/ref/chesapeake.bmp" -crop 160x16+1056+0 +repage "rgb:$tmp/ref/since-impact.rgb"
+mkdir -p "$tmp/scenes"
+cp "$data/WorldOutlineData.dat" "$data/MarsOutlineData.dat" "$tmp/scenes/"
+
+# whole_frames NAME RULE KEYS...: starts the program in the menu, types KEYS (the
+# word since-impact waits for the title band to say so; sleep:S waits S seconds),
+# then samples the window for two seconds. RULE bands: every sample holds both
+# bands; labels: none holds one band only, and some hold neither (the labels phase).
+whole_frames() {
+  local name="$1" rule="$2"
+  shift 2
+  start_in_menu "$tmp/scenes" "$name"
+  local word
+  for word in "$@"; do
+    case "$word" in
+      since-impact)
+        python3 "$tmp/sample.py" until 1056 0 160 16 "$tmp/ref/since-impact.rgb" 90 ||
+          fail "$name: the title band never said 'Time since Impact:'" ;;
+      sleep:*) sleep "${word#sleep:}" ;;
+      *) xdotool key "$word" ;;
+    esac
+  done
+  local counts samples both neither one
+  counts="$(python3 "$tmp/sample.py" bands 2)" || fail "$name: the window could not be sampled"
+  read -r samples both neither one <<<"$counts"
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=""
+  echo "$name: $samples samples, $both with both bands, $neither with neither, $one with one only"
+  [ "$samples" -ge 100 ] || fail "$name: only $samples samples in two seconds"
+  case "$rule" in
+    bands) [ "$both" = "$samples" ] || fail "$name: $((samples - both)) of $samples samples were half-drawn pictures" ;;
+    labels)
+      [ "$one" = 0 ] || fail "$name: $one of $samples samples held one band only: half-drawn pictures"
+      [ "$neither" -gt 0 ] || fail "$name: no sample showed a frame of the labels phase" ;;
+  esac
+}
+
+whole_frames "Chesapeake Bay past its impact" bands ctrl+j since-impact
+whole_frames "Carolina Bays close-up with labels" labels ctrl+s since-impact sleep:3 End Prior Prior Prior sleep:1
+whole_frames "the demonstration while it calculates" bands ctrl+a sleep:1
+whole_frames "the single-impact study" bands ctrl+l sleep:2
+echo "the window showed whole presented frames only"
