@@ -20,9 +20,21 @@ float AirDensityAt(double h) {
         {15, 0.2525f},  {18, 0.1575f},   {21, 0.098f},     {24, 0.0605f}, {27, 0.0375f},    {30, 0.0235f},
         {50, 0.0038f},  {75, 0.000177f}, {100, 0.000004f}, {150, 3.8E-7f}, {200, 1.25E-9f}, {250, 1E-10f},
     };
-    for (const Row& row : kRows)
-        if (h < row.below) return row.rho;
-    return 0;
+    // The first row whose bound lies above h (none for h at or above the last bound,
+    // nor for NaN), found by halving: most debris flies far above the air.
+    const Row* first = kRows;
+    size_t count = sizeof kRows / sizeof kRows[0];
+    if (!(h < kRows[count - 1].below)) return 0;
+    while (count > 0) {
+        const size_t half = count / 2;
+        if (h < first[half].below) {
+            count = half;
+        } else {
+            first += half + 1;
+            count -= half + 1;
+        }
+    }
+    return first->rho;
 }
 
 void CometStep(GlobeWork& w) {

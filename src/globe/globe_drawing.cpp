@@ -4,6 +4,7 @@
 // hands each slot to the debris drawings.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,14 +12,19 @@
 #include "globe/globe.h"
 #include "platform/platform.h"
 
+// The six names differ in length: one comparison of known length each (the debris
+// marks ask for every slot).
 int GlobeViewOf(const std::string& view) {
-    if (view == "Top") return kViewTop;
-    if (view == "Bottom") return kViewBottom;
-    if (view == "Back") return kViewBack;
-    if (view == "Front") return kViewFront;
-    if (view == "LeftSide") return kViewLeftSide;
-    if (view == "RightSide") return kViewRightSide;
-    return -1;
+    auto is = [&view](const char* name, size_t length) { return std::memcmp(view.data(), name, length) == 0; };
+    switch (view.size()) {
+        case 3: return is("Top", 3) ? kViewTop : -1;
+        case 6: return is("Bottom", 6) ? kViewBottom : -1;
+        case 4: return is("Back", 4) ? kViewBack : -1;
+        case 5: return is("Front", 5) ? kViewFront : -1;
+        case 8: return is("LeftSide", 8) ? kViewLeftSide : -1;
+        case 9: return is("RightSide", 9) ? kViewRightSide : -1;
+        default: return -1;
+    }
 }
 
 bool GlobeVisibleComet(int view, double x, double y, double z, double& h, double& v) {
@@ -99,6 +105,21 @@ void Coastline(GlobeWork& w) {
             y = y * ca + static_cast<double>(w.RotationTemp) * sa;
         }
     }
+}
+
+// What the debris marks read of a slot (j up to 300 + kPrefetchAhead stays inside
+// the arrays).
+constexpr int kPrefetchAhead = 6;
+inline void PrefetchSlot(int i, int j) {
+    __builtin_prefetch(&ParticleState.Unchecked(i, j));
+    __builtin_prefetch(&ParticleX.Unchecked(i, j));
+    __builtin_prefetch(&ParticleY.Unchecked(i, j));
+    __builtin_prefetch(&ParticleZ.Unchecked(i, j));
+    __builtin_prefetch(&ParticlePrev2X.Unchecked(i, j));
+    __builtin_prefetch(&ParticlePrev2Y.Unchecked(i, j));
+    __builtin_prefetch(&ParticlePrev2Z.Unchecked(i, j));
+    __builtin_prefetch(&ParticleSize.Unchecked(i, j));
+    __builtin_prefetch(&ParticleColour.Unchecked(i, j));
 }
 
 }  // namespace
@@ -185,6 +206,9 @@ void ParticleDrawing(GlobeWork& w) {
         const int i = static_cast<int>(w.GlobeI);
         for (w.GlobeJ = 1; w.GlobeJ <= 300; w.GlobeJ = w.GlobeJ + 1) {
             const int j = static_cast<int>(w.GlobeJ);
+            // Along a row the slots lie a column apart in memory, each array on a
+            // page of its own: the slot a few steps ahead is fetched early.
+            PrefetchSlot(i, j + kPrefetchAhead);
             if (static_cast<float>(ParticleState.Unchecked(i, j)) == 1.2f) {
                 const double x = ParticleX.Unchecked(i, j), y = ParticleY.Unchecked(i, j),
                              z = ParticleZ.Unchecked(i, j);
