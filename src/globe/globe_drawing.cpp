@@ -107,21 +107,6 @@ void Coastline(GlobeWork& w) {
     }
 }
 
-// What the debris marks read of a slot (j up to 300 + kPrefetchAhead stays inside
-// the arrays).
-constexpr int kPrefetchAhead = 6;
-inline void PrefetchSlot(int i, int j) {
-    __builtin_prefetch(&ParticleState.Unchecked(i, j));
-    __builtin_prefetch(&ParticleX.Unchecked(i, j));
-    __builtin_prefetch(&ParticleY.Unchecked(i, j));
-    __builtin_prefetch(&ParticleZ.Unchecked(i, j));
-    __builtin_prefetch(&ParticlePrev2X.Unchecked(i, j));
-    __builtin_prefetch(&ParticlePrev2Y.Unchecked(i, j));
-    __builtin_prefetch(&ParticlePrev2Z.Unchecked(i, j));
-    __builtin_prefetch(&ParticleSize.Unchecked(i, j));
-    __builtin_prefetch(&ParticleColour.Unchecked(i, j));
-}
-
 }  // namespace
 
 void GlobeStage(GlobeWork& w) {
@@ -206,9 +191,6 @@ void ParticleDrawing(GlobeWork& w) {
         const int i = static_cast<int>(w.GlobeI);
         for (w.GlobeJ = 1; w.GlobeJ <= 300; w.GlobeJ = w.GlobeJ + 1) {
             const int j = static_cast<int>(w.GlobeJ);
-            // Along a row the slots lie a column apart in memory, each array on a
-            // page of its own: the slot a few steps ahead is fetched early.
-            PrefetchSlot(i, j + kPrefetchAhead);
             if (static_cast<float>(ParticleState.Unchecked(i, j)) == 1.2f) {
                 const double x = ParticleX.Unchecked(i, j), y = ParticleY.Unchecked(i, j),
                              z = ParticleZ.Unchecked(i, j);
