@@ -216,7 +216,11 @@ void DebrisStep(GlobeWork& w) {
                     if (speed > 6 && view >= 0) fireSlots.push_back({i, d, x, y, z});
                 }
                 lastSpeed.Offer(key, speed);
-                if (landingTime && d <= ground) ParticleState.Unchecked(i, j) = 1;
+                // Only debris that flew can land: surface material that no comet
+                // launched still waits at the planet's centre, where it never was
+                // debris and leaves no mark.
+                if (landingTime && d <= ground && static_cast<float>(state) == 1.2f)
+                    ParticleState.Unchecked(i, j) = 1;
                 if (dropping && d > 50000) ParticleState.Unchecked(i, j) = 0;
             }
         }
