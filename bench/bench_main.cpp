@@ -21,7 +21,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const char* kHelp =
-    "Usage: kelvara-bench [--frames N] [KEY...]\n"
+    "Usage: kelvara-bench [--frames N] [--globe | KEY...]\n"
     "\n"
     "Starts each scene from the menu with its KEY (script words of kelvara-headless:\n"
     "F1 ... F5, ctrl+q, ctrl+k ...; default F1 to F5, the Swift-Tuttle, Encke and\n"
@@ -33,11 +33,14 @@ const char* kHelp =
     "first and time only the frames after the last key (both part of the default).\n"
     "Without KEY arguments, the globe-scene rows follow (\"Carolina Bays\" at its\n"
     "defaults, with 300 particle rows and fires on, and in a close-up of landed debris;\n"
-    "\"Egypt\"; \"Earth and Encke Nov\" and the same zoomed out; \"ChesapeakeBay\" at\n"
-    "its defaults, with fires on and in a close-up of the landing area, its impact at\n"
-    "its 231st frame), each\n"
-    "  {\"globe\", \"frames\", \"fps\", \"precompute_s\"}\n"
-    "over N frames after the pre-computation. The key ctrl+l (part of the default)\n"
+    "\"Saginaw 1\", \"Saginaw 2\", \"Egypt\", \"MARS\"; \"Earth and Encke Nov\" and the same\n"
+    "zoomed out; \"ChesapeakeBay\" at its defaults, with fires on and in a close-up of\n"
+    "the landing area), each\n"
+    "  {\"globe\", \"contact_frame\", \"first_timed_frame\", \"frames\", \"fps\", \"precompute_s\"}\n"
+    "over N frames from the scene's first contact on (the first frame that moves its\n"
+    "debris, numbered from 1 for the first frame after the pre-computation; the sky\n"
+    "scenes, whose first frame moves what they draw, from frame 1), or from the frame\n"
+    "after the row's last key when that comes later; --globe: these rows alone. The key ctrl+l (part of the default)\n"
     "gives two rows of the single-impact study,\n"
     "  {\"scene\", \"key\", \"start\", \"passes\", \"passes_per_second\"}\n"
     "at its default start and at preset 3, over N passes each. A last line gives\n"
@@ -114,42 +117,82 @@ Result RunScene(const std::string& key, long frames) {
     return result;
 }
 
-// A globe scene: the frames that follow its pre-computation while `counts` holds,
-// and the pre-computation's time (from the "Calculating" picture to the first frame).
+// A globe scene: N frames from the frame of its first contact on (the first frame
+// that moves the debris), once the row's keys are all pressed, while `counts`
+// holds; and the pre-computation's time (from the "Calculating" picture to the
+// first frame).
 struct GlobeRow {
     const char* label;
     std::vector<std::string> script;
     bool (*counts)();
+    bool sky = false;  // a sky scene: no debris, timed from its first frame on
 };
 
 struct GlobeResult {
     long frames = 0;
     double seconds = 0;
     double precompute = 0;
+    long contactFrame = 0;  // the scene's frame (1 = its first) of the first contact
+    long firstTimed = 0;    // the first frame whose work is timed
 };
+
+// The debris positions: they stay as the pre-computation left them until the
+// first contact, and the frame of the contact is the first to move them.
+std::vector<double> DebrisPositions() {
+    std::vector<double> p;
+    p.reserve(3 * 300 * 300);
+    for (int j = 1; j <= 300; ++j)
+        for (int i = 1; i <= 300; ++i) {
+            p.push_back(ParticleX.Unchecked(i, j));
+            p.push_back(ParticleY.Unchecked(i, j));
+            p.push_back(ParticleZ.Unchecked(i, j));
+        }
+    return p;
+}
+
+bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+// Frames (at most) a row waits for its first contact.
+constexpr long kContactWait = 3000;
 
 GlobeResult RunGlobeScene(const GlobeRow& row, long frames) {
     HeadlessHost host;
-    std::vector<std::string> script = row.script;
-    script.push_back("wait:" + std::to_string(frames + 3));
-    host.AddScript(script);
+    host.AddScript(row.script);
+    host.AddScript({"wait:" + std::to_string(frames + kContactWait)});
     GlobeResult result;
     long seen = 0;
+    std::vector<double> before;
     Clock::time_point previous{}, start{}, last{};
+    bool timing = false;
     host.onFrame = [&] {
-        if (!row.counts() || result.frames >= frames) return;
+        if (!row.counts()) return;
         const Clock::time_point now = Clock::now();
         ++seen;
         // Presentations 1 and 2 are the cleared screen and the notice; the 3rd is
         // the first frame, after the pre-computation.
         if (seen == 3) {
             result.precompute = std::chrono::duration<double>(now - previous).count();
-            start = now;
-        } else if (seen > 3) {
+            if (row.sky) result.contactFrame = 1;
+            else before = DebrisPositions();
+        } else if (seen > 3 && result.contactFrame == 0) {
+            std::vector<double> after = DebrisPositions();
+            if (!SameBits(before, after)) result.contactFrame = seen - 2;
+            before.swap(after);
+        }
+        if (result.contactFrame != 0 && !timing && host.ScriptLeft() <= 1 && host.KeysWaiting() == 0) {
+            // The work of a frame lies between its presentation and the one before.
+            timing = true;
+            result.firstTimed = seen - 2;
+            start = previous;
+        }
+        if (timing) {
             ++result.frames;
             last = now;
+            if (result.frames >= frames) host.maxFrames = host.framesPresented;  // the row is done
         }
-        previous = now;
+        previous = Clock::now();
     };
     RunHeadless(host);
     result.seconds = std::chrono::duration<double>(last - start).count();
@@ -187,7 +230,10 @@ StudyResult RunStudy(const std::vector<std::string>& presetKeys, long passes) {
 
 bool InCarolinaBays() { return SceneName == "Carolina Bays"; }
 bool InCarolinaBaysBusy() { return SceneName == "Carolina Bays" && ParticleRows == "300"; }
+bool InSaginaw1() { return SceneName == "Saginaw 1"; }
+bool InSaginaw2() { return SceneName == "Saginaw 2"; }
 bool InEgypt() { return SceneName == "Egypt"; }
+bool InMars() { return SceneName == "MARS"; }
 bool InEarthEnckeNov() { return SceneName == "Earth and Encke Nov"; }
 bool InChesapeakeBay() { return SceneName == "ChesapeakeBay"; }
 
@@ -266,8 +312,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> keys;
     std::vector<int> speeds;
     bool speedsGiven = false;
+    bool globeOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--globe") {
+            globeOnly = true;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             std::fputs(kHelp, stdout);
             return 0;
@@ -310,8 +361,8 @@ int main(int argc, char** argv) {
         }
         keys.push_back(arg);
     }
-    const bool defaults = keys.empty() && !speedsGiven;
-    if (!speedsGiven && keys.empty()) speeds = {30, 10, 1};
+    const bool defaults = keys.empty() && !speedsGiven && !globeOnly;
+    if (defaults) speeds = {30, 10, 1};
     if (defaults)
         keys = {"F1",     "F2",     "F3",     "F4",     "F5",     "ctrl+q", "ctrl+w",
                 "ctrl+k", "ctrl+e", "ctrl+r", "ctrl+t", "ctrl+u", "ctrl+y", "ctrl+l",
@@ -340,7 +391,7 @@ int main(int argc, char** argv) {
                     r.frames > 0 ? r.particleFrames / static_cast<double>(r.frames) : 0.0);
         std::fflush(stdout);
     }
-    if (argc == 1 || (argc == 3 && std::strcmp(argv[1], "--frames") == 0)) {
+    if (globeOnly || (keys.empty() && !speedsGiven)) {
         // The 300-row run turns the fires on right after its last restart; its
         // pre-computation figure is that of the restart.
         const GlobeRow rows[] = {
@@ -348,16 +399,20 @@ int main(int argc, char** argv) {
             {"Carolina Bays, 300 rows, fires on",
              {"space", "ctrl+s", "wait:1", "F11", "wait:1", "F11", "wait:1", "F11", "wait:1", "F9"},
              InCarolinaBaysBusy},
+            {"Saginaw 1", {"space", "ctrl+d"}, InSaginaw1},
+            {"Saginaw 2", {"space", "ctrl+f"}, InSaginaw2},
             {"Egypt", {"space", "ctrl+g"}, InEgypt},
-            {"Earth and Encke Nov", {"space", "ctrl+n"}, InEarthEnckeNov},
+            {"MARS", {"space", "ctrl+m"}, InMars},
+            {"Earth and Encke Nov", {"space", "ctrl+n"}, InEarthEnckeNov, true},
             // A close-up of the landing debris (End), and the Encke sky zoomed out to
             // the inner planets' orbits (End three times), where every frame traces
             // each comet 30 years back and 60 forward.
             {"Carolina Bays, close-up (End)", {"space", "ctrl+s", "wait:1", "end"}, InCarolinaBays},
             {"Earth and Encke Nov, zoomed out (End x3)",
-             {"space", "ctrl+n", "wait:1", "end", "wait:1", "end", "wait:1", "end"}, InEarthEnckeNov},
-            // The Chesapeake Bay scene from its impact on (frame 231): at its
-            // defaults, with fires, and in a close-up of the landing area.
+             {"space", "ctrl+n", "wait:1", "end", "wait:1", "end", "wait:1", "end"}, InEarthEnckeNov, true},
+            // The Chesapeake Bay scene (its impact at about its 231st frame): at its
+            // defaults, with fires, and in a close-up of the landing area, the keys
+            // pressed as the impact comes.
             {"ChesapeakeBay", {"space", "ctrl+j", "wait:231"}, InChesapeakeBay},
             {"ChesapeakeBay, fires on", {"space", "ctrl+j", "wait:231", "F9"}, InChesapeakeBay},
             {"ChesapeakeBay, close-up of the landing area",
@@ -369,8 +424,9 @@ int main(int argc, char** argv) {
         for (const GlobeRow& row : rows) {
             const GlobeResult r = RunGlobeScene(row, frames);
             const double fps = r.seconds > 0 ? static_cast<double>(r.frames) / r.seconds : 0;
-            std::printf("{\"globe\": %s, \"frames\": %ld, \"fps\": %.1f, \"precompute_s\": %.3f}\n",
-                        Quote(row.label).c_str(), r.frames, fps, r.precompute);
+            std::printf("{\"globe\": %s, \"contact_frame\": %ld, \"first_timed_frame\": %ld, \"frames\": %ld, "
+                        "\"fps\": %.1f, \"precompute_s\": %.3f}\n",
+                        Quote(row.label).c_str(), r.contactFrame, r.firstTimed, r.frames, fps, r.precompute);
             std::fflush(stdout);
         }
     }
@@ -381,6 +437,6 @@ int main(int argc, char** argv) {
                     speed, r.seconds, r.frames, ImpactFlightThreads());
         std::fflush(stdout);
     }
-    std::printf("{\"bandwidth_gbs\": %.2f}\n", CopyBandwidthGBs());
+    if (!globeOnly) std::printf("{\"bandwidth_gbs\": %.2f}\n", CopyBandwidthGBs());
     return 0;
 }

@@ -1,8 +1,10 @@
 // The simulation of one frame (one second): the comets under the planet's gravity,
 // whose first contact starts the scene clock, and the debris: gravity, air drag,
 // fire streaks, landing, dropping, and the landed debris turning with the planet.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/scene_table.h"
 #include "globe/globe.h"
@@ -19,9 +21,21 @@ float AirDensityAt(double h) {
         {15, 0.2525f},  {18, 0.1575f},   {21, 0.098f},     {24, 0.0605f}, {27, 0.0375f},    {30, 0.0235f},
         {50, 0.0038f},  {75, 0.000177f}, {100, 0.000004f}, {150, 3.8E-7f}, {200, 1.25E-9f}, {250, 1E-10f},
     };
-    for (const Row& row : kRows)
-        if (h < row.below) return row.rho;
-    return 0;
+    // The first row whose bound lies above h (none for h at or above the last bound,
+    // nor for NaN), found by halving: most debris flies far above the air.
+    const Row* first = kRows;
+    size_t count = sizeof kRows / sizeof kRows[0];
+    if (!(h < kRows[count - 1].below)) return 0;
+    while (count > 0) {
+        const size_t half = count / 2;
+        if (h < first[half].below) {
+            count = half;
+        } else {
+            first += half + 1;
+            count -= half + 1;
+        }
+    }
+    return first->rho;
 }
 
 void CometStep(GlobeWork& w) {
@@ -53,21 +67,45 @@ void CometStep(GlobeWork& w) {
 
 namespace {
 
-// Thirty short lines around the particle's drawn place, redder the lower it is.
-void FireStreaks(GlobeWork& w, int view, int i, int j) {
-    const float k = static_cast<float>((200 + PlanetRadius - w.CentreDistance) / 4);
+// Thirty short lines around the particle's drawn place, redder the lower it is
+// (d: its distance from the centre; x, y, z: its place).
+void FireStreaks(float d, int view, double x, double y, double z) {
+    const float k = static_cast<float>((200 + PlanetRadius - d) / 4);
     const float red = 4 * k + 50;
     const uint32_t colour = MakeColor(std::nearbyint(red), 50, 0);
     double h, v;
-    if (!GlobeVisibleComet(view, ParticleX.Unchecked(i, j), ParticleY.Unchecked(i, j), ParticleZ.Unchecked(i, j), h,
-                           v))
-        return;
+    if (!GlobeVisibleComet(view, x, y, z, h, v)) return;
+    float r[60];
+    RandomNumbers(r, 60);
+    double ends[60];
     for (int n = 0; n < 30; ++n) {
-        const float r1 = RandomNumber();
-        const float r2 = RandomNumber();
-        DrawLine(h, v, h + (r2 - 0.5) * k, v + (r1 - 0.5) * k, colour);
+        const float r1 = r[2 * n];
+        const float r2 = r[2 * n + 1];
+        ends[2 * n] = h + (r2 - 0.5) * k;
+        ends[2 * n + 1] = v + (r1 - 0.5) * k;
     }
+    DrawLinesFrom(h, v, ends, 30, colour);
 }
+
+// A slot whose fire streaks are due, its place after the step and its distance
+// from the centre.
+struct FireSlot {
+    int i;
+    float d;
+    double x, y, z;
+};
+
+// The value that the slot latest in row order (i, then j) gave a working variable.
+struct LastInRowOrder {
+    int key = -1;
+    float value = 0;
+    void Offer(int slotKey, float v) {
+        if (slotKey >= key) key = slotKey, value = v;
+    }
+    void Into(float& variable) const {
+        if (key >= 0) variable = value;
+    }
+};
 
 }  // namespace
 
@@ -97,10 +135,17 @@ void DebrisStep(GlobeWork& w) {
     const int view = GlobeViewOf(w.GlobeView);
     const int rows = static_cast<int>(w.GlobeRowCount);
 
-    for (int i = 1; i <= rows; ++i) {
-        w.GlobeI = static_cast<float>(i);
-        for (int j = 1; j <= 300; ++j) {
-            w.GlobeJ = static_cast<float>(j);
+    // Each slot's step reads and writes only that slot, so the slots are stepped
+    // with i fastest, as they lie in memory. What the order of the slots row by row
+    // decides stays in that order: the fire streaks (their random numbers and
+    // pixels) are drawn after the steps, and the working variables end with the
+    // values of the slot latest in that order that set them.
+    static std::vector<FireSlot> fireSlots;
+    fireSlots.clear();
+    LastInRowOrder lastDistance, lastSpeed, lastAccel, lastTemp;
+    for (int j = 1; j <= 300; ++j) {
+        for (int i = 1; i <= rows; ++i) {
+            const int key = i * 512 + j;
             double& x = ParticleX.Unchecked(i, j);
             double& y = ParticleY.Unchecked(i, j);
             double& z = ParticleZ.Unchecked(i, j);
@@ -111,14 +156,15 @@ void DebrisStep(GlobeWork& w) {
             // An inactive slot takes nothing; its distance and speed would be
             // measured only to be overwritten by the next slot.
             if (!(state > 0)) continue;
-            w.CentreDistance = static_cast<float>(std::sqrt(x * x + y * y + z * z));
-            w.ParticleSpeed = static_cast<float>(std::sqrt(vx * vx + vy * vy + vz * vz));
+            const float distance = static_cast<float>(std::sqrt(x * x + y * y + z * z));
+            float speed = static_cast<float>(std::sqrt(vx * vx + vy * vy + vz * vz));
 
             if (static_cast<float>(state) == 1.2f) {
-                const float d = w.CentreDistance;
+                const float d = distance;
                 if (d > 0 && std::isfinite(d)) {
-                    w.GravityAccel = static_cast<float>(gm / (static_cast<double>(d) * d) / 1E9);
-                    const float q = w.GravityAccel / d;
+                    const float accel = static_cast<float>(gm / (static_cast<double>(d) * d) / 1E9);
+                    lastAccel.Offer(key, accel);
+                    const float q = accel / d;
                     vx = vx + (-x) * q;
                     vy = vy + (-y) * q;
                     vz = vz + (-z) * q;
@@ -127,7 +173,7 @@ void DebrisStep(GlobeWork& w) {
                     float rho = AirDensityAt(static_cast<double>(d) - R);
                     if (mars) rho = rho / 100;
                     const double size = ParticleSize.Unchecked(i, j);
-                    const float s = w.ParticleSpeed;
+                    const float s = speed;
                     // Nothing to slow at rest or without size; and no drag takes
                     // more than the particle's speed in one second.
                     if (s > 0 && size > 0) {
@@ -155,20 +201,22 @@ void DebrisStep(GlobeWork& w) {
             if (state == 1 && turning) {
                 double& x2 = ParticlePrev2X.Unchecked(i, j);
                 double& y2 = ParticlePrev2Y.Unchecked(i, j);
-                w.RotationTemp = static_cast<float>(x2);
+                const float temp2 = static_cast<float>(x2);
                 x2 = x2 * ct - y2 * st;
-                y2 = y2 * ct + st * static_cast<double>(w.RotationTemp);
-                w.RotationTemp = static_cast<float>(x);
+                y2 = y2 * ct + st * static_cast<double>(temp2);
+                const float temp = static_cast<float>(x);
+                lastTemp.Offer(key, temp);
                 x = x * ct - y * st;
-                y = y * ct + st * static_cast<double>(w.RotationTemp);
+                y = y * ct + st * static_cast<double>(temp);
             }
             {
-                w.CentreDistance = static_cast<float>(std::sqrt(x * x + y * y + z * z));
-                const float d = w.CentreDistance;
+                const float d = static_cast<float>(std::sqrt(x * x + y * y + z * z));
+                lastDistance.Offer(key, d);
                 if (fires && d <= fireHeight) {
-                    w.ParticleSpeed = static_cast<float>(std::sqrt(vx * vx + vy * vy + vz * vz));
-                    if (w.ParticleSpeed > 6 && view >= 0) FireStreaks(w, view, i, j);
+                    speed = static_cast<float>(std::sqrt(vx * vx + vy * vy + vz * vz));
+                    if (speed > 6 && view >= 0) fireSlots.push_back({i, d, x, y, z});
                 }
+                lastSpeed.Offer(key, speed);
                 // Only debris that flew can land: surface material that no comet
                 // launched still waits at the planet's centre, where it never was
                 // debris and leaves no mark.
@@ -178,4 +226,20 @@ void DebrisStep(GlobeWork& w) {
             }
         }
     }
+    // Into row order: stepped column by column, each row's slots come in order of j.
+    static std::vector<FireSlot> inRowOrder;
+    int firstOfRow[302] = {};
+    for (const FireSlot& f : fireSlots) ++firstOfRow[f.i + 1];
+    for (int i = 1; i <= 301; ++i) firstOfRow[i] += firstOfRow[i - 1];
+    inRowOrder.resize(fireSlots.size());
+    for (const FireSlot& f : fireSlots) inRowOrder[static_cast<size_t>(firstOfRow[f.i]++)] = f;
+    for (const FireSlot& f : inRowOrder) FireStreaks(f.d, view, f.x, f.y, f.z);
+    if (rows >= 1) {
+        w.GlobeI = static_cast<float>(rows);
+        w.GlobeJ = 300;
+    }
+    lastDistance.Into(w.CentreDistance);
+    lastSpeed.Into(w.ParticleSpeed);
+    lastAccel.Into(w.GravityAccel);
+    lastTemp.Into(w.RotationTemp);
 }

@@ -4,6 +4,7 @@
 // hands each slot to the debris drawings.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,14 +13,19 @@
 #include "globe/globe.h"
 #include "platform/platform.h"
 
+// The six names differ in length: one comparison of known length each (the debris
+// marks ask for every slot).
 int GlobeViewOf(const std::string& view) {
-    if (view == "Top") return kViewTop;
-    if (view == "Bottom") return kViewBottom;
-    if (view == "Back") return kViewBack;
-    if (view == "Front") return kViewFront;
-    if (view == "LeftSide") return kViewLeftSide;
-    if (view == "RightSide") return kViewRightSide;
-    return -1;
+    auto is = [&view](const char* name, size_t length) { return std::memcmp(view.data(), name, length) == 0; };
+    switch (view.size()) {
+        case 3: return is("Top", 3) ? kViewTop : -1;
+        case 6: return is("Bottom", 6) ? kViewBottom : -1;
+        case 4: return is("Back", 4) ? kViewBack : -1;
+        case 5: return is("Front", 5) ? kViewFront : -1;
+        case 8: return is("LeftSide", 8) ? kViewLeftSide : -1;
+        case 9: return is("RightSide", 9) ? kViewRightSide : -1;
+        default: return -1;
+    }
 }
 
 bool GlobeVisibleComet(int view, double x, double y, double z, double& h, double& v) {

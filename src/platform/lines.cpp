@@ -15,6 +15,30 @@ static inline bool PatternBit(uint16_t pattern, uint64_t step) {
     return (pattern >> (15u - static_cast<unsigned>(step & 15u))) & 1u;
 }
 
+// `count` steps of a line from the pixel (m, n) (major, minor), the remainder `rem`
+// of 2N and the dash step `step` there.
+template <typename I>
+static inline void DrawSteps(int64_t m, int64_t n, int64_t sm, int64_t sn, I N, I a, I rem, int64_t count,
+                             unsigned step, bool xMajor, uint32_t colour, uint16_t pattern) {
+    const I twoN = 2 * N, twoA = 2 * a;
+    const bool solid = pattern == 0xFFFF;
+    uint64_t at = step;
+    for (int64_t i = 0; i < count; ++i, ++at) {
+        if (solid || PatternBit(pattern, at)) {
+            if (xMajor)
+                *PixelAt(static_cast<int>(m), static_cast<int>(n)) = colour;
+            else
+                *PixelAt(static_cast<int>(n), static_cast<int>(m)) = colour;
+        }
+        m += sm;
+        rem += twoA;
+        if (rem >= twoN) {
+            rem -= twoN;
+            n += sn;
+        }
+    }
+}
+
 // The line between two integer pixels (viewport-relative): pixel k of its N + 1
 // steps along the major axis has the minor offset floor((2k·|dminor| + N) / 2N),
 // the exact line rounded. Only the steps inside the viewport are visited, found by
@@ -44,6 +68,13 @@ static void ExactLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t c
     if (klo < 0) klo = 0;
     if (khi > N) khi = N;
     if (klo > khi) return;
+    const int64_t nEnd = n0 + sn * static_cast<int64_t>(a);
+    if (klo == 0 && khi == N && n0 >= 0 && n0 <= nMax && nEnd >= 0 && nEnd <= nMax) {
+        // Both ends inside the viewport (the short streaks mostly are): every step is
+        // drawn, from o(0) = 0 with the remainder N, as the general start gives.
+        DrawSteps<I>(m0, n0, sm, sn, N, a, N, N + 1, phase, xMajor, colour, pattern);
+        return;
+    }
     // Steps whose minor offset o(k) lies in [olo, ohi]; o grows with k.
     const I olo = sn > 0 ? I(-n0) : I(n0 - nMax);
     const I ohi = sn > 0 ? I(nMax - n0) : I(n0);
@@ -61,50 +92,35 @@ static void ExactLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t c
     }
     if (klo > khi) return;
 
-    const I twoN = 2 * N, twoA = 2 * a;
     const I num = 2 * klo * a + N;
-    int64_t n = n0 + sn * static_cast<int64_t>(num / twoN);
-    I rem = num % twoN;
-    int64_t m = m0 + sm * static_cast<int64_t>(klo);
-    const int64_t count = static_cast<int64_t>(khi - klo) + 1;
-    uint64_t step = static_cast<uint64_t>(static_cast<uint64_t>(klo & 15) + phase);
-    const bool solid = pattern == 0xFFFF;
-    for (int64_t i = 0; i < count; ++i, ++step) {
-        if (solid || PatternBit(pattern, step)) {
-            if (xMajor)
-                *PixelAt(static_cast<int>(m), static_cast<int>(n)) = colour;
-            else
-                *PixelAt(static_cast<int>(n), static_cast<int>(m)) = colour;
-        }
-        m += sm;
-        rem += twoA;
-        if (rem >= twoN) {
-            rem -= twoN;
-            n += sn;
-        }
-    }
+    const int64_t n = n0 + sn * static_cast<int64_t>(num / (2 * N));
+    const int64_t m = m0 + sm * static_cast<int64_t>(klo);
+    DrawSteps<I>(m, n, sm, sn, N, a, num % (2 * N), static_cast<int64_t>(khi - klo) + 1,
+                 static_cast<unsigned>(static_cast<uint64_t>(klo & 15) + phase), xMajor, colour, pattern);
 }
 
 // A line between two rounded pixel positions (finite doubles, viewport-relative)
 // with the dash pattern starting at bit 15 - phase; returns the phase after it.
-static unsigned RasterLine(double x0, double y0, double x1, double y1, uint32_t colour, uint16_t pattern,
+[[gnu::noinline]] static unsigned RasterLine(double x0, double y0, double x1, double y1, uint32_t colour, uint16_t pattern,
                            unsigned phase) {
     constexpr double kSmall = 536870912.0;           // 2^29
     constexpr double kLarge = 1152921504606846976.0;  // 2^60
     const double big = std::max(std::max(std::fabs(x0), std::fabs(y0)), std::max(std::fabs(x1), std::fabs(y1)));
+    if (big <= kLarge) {
+        // Whole ends within 2^60: the steps (at most 2^61) are a whole number, so
+        // the dash count after the line is plain integer arithmetic.
+        const int64_t ix0 = static_cast<int64_t>(x0), iy0 = static_cast<int64_t>(y0);
+        const int64_t ix1 = static_cast<int64_t>(x1), iy1 = static_cast<int64_t>(y1);
+        const int64_t adx = ix1 >= ix0 ? ix1 - ix0 : ix0 - ix1, ady = iy1 >= iy0 ? iy1 - iy0 : iy0 - iy1;
+        const unsigned after = (phase + static_cast<unsigned>((std::max(adx, ady) + 1) & 15)) & 15u;
+        if (big <= kSmall) ExactLine<int64_t>(ix0, iy0, ix1, iy1, colour, pattern, phase);
+        else ExactLine<__int128>(ix0, iy0, ix1, iy1, colour, pattern, phase);
+        return after;
+    }
+    // Beyond, the steps are counted in 80 bits, as far as they can be.
     const long double steps = std::max(std::fabs(static_cast<long double>(x1) - x0),
                                        std::fabs(static_cast<long double>(y1) - y0));
     const unsigned after = static_cast<unsigned>(phase + static_cast<unsigned>(std::fmod(steps + 1.0L, 16.0L))) & 15u;
-    if (big <= kSmall) {
-        ExactLine<int64_t>(static_cast<int64_t>(x0), static_cast<int64_t>(y0), static_cast<int64_t>(x1),
-                           static_cast<int64_t>(y1), colour, pattern, phase);
-        return after;
-    }
-    if (big <= kLarge) {
-        ExactLine<__int128>(static_cast<int64_t>(x0), static_cast<int64_t>(y0), static_cast<int64_t>(x1),
-                            static_cast<int64_t>(y1), colour, pattern, phase);
-        return after;
-    }
     // Farther out, rounding would lose the line's place near the image: it is put in
     // normal form instead, its distance from the origin taken from a 2x2 determinant
     // rounded once (fused multiply-add), and only the part near the image is drawn.
@@ -146,6 +162,44 @@ static unsigned RasterLine(double x0, double y0, double x1, double y1, uint32_t 
     return after;
 }
 
+// A solid line from the pixel p by (dx, dy) pixels, both ends inside the viewport:
+// the pixels of ExactLine (o(0) = 0 with the remainder N), walked by address.
+static inline void SolidLineInside(uint32_t* p, int dx, int dy, uint32_t colour, ptrdiff_t stride) {
+    *p = colour;
+    if (dx == 0 && dy == 0) return;
+    const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const bool xMajor = adx >= ady;
+    const int N = xMajor ? adx : ady, a = xMajor ? ady : adx;
+    const ptrdiff_t stepX = dx >= 0 ? 1 : -1, stepY = dy >= 0 ? stride : -stride;
+    const ptrdiff_t major = xMajor ? stepX : stepY, minor = xMajor ? stepY : stepX;
+    const int twoN = 2 * N, twoA = 2 * a;
+    int rem = N;
+    for (int k = 1; k <= N; ++k) {
+        p += major;
+        rem += twoA;
+        if (rem >= twoN) {
+            rem -= twoN;
+            p += minor;
+        }
+        *p = colour;
+    }
+}
+
+// Whether the rounded pixel position (x, y) lies inside the viewport.
+static inline bool InsideViewport(double x, double y) {
+    const raster::Screen& s = g_screen;
+    return x >= 0 && x <= s.vw - 1 && y >= 0 && y <= s.vh - 1;
+}
+
+// A solid line between two rounded pixel positions (finite doubles).
+static inline void SolidLine(double ax, double ay, double bx, double by, uint32_t colour) {
+    if (InsideViewport(ax, ay) && InsideViewport(bx, by))
+        SolidLineInside(PixelAt(static_cast<int>(ax), static_cast<int>(ay)), static_cast<int>(bx - ax),
+                        static_cast<int>(by - ay), colour, g_screen.image->width);
+    else
+        RasterLine(ax, ay, bx, by, colour, 0xFFFF, 0);
+}
+
 // The visible part of a filled rectangle of rounded pixel corners.
 static void FillPixelRect(double l, double t, double r, double b, uint32_t colour) {
     const raster::Screen& s = g_screen;
@@ -160,12 +214,13 @@ static void FillPixelRect(double l, double t, double r, double b, uint32_t colou
 void DrawLine(double x1, double y1, double x2, double y2, uint32_t colour, LineKind kind, uint16_t pattern) {
     if (!g_screen.image) return;
     raster::MarkScreenDrawn();
-    const double ax = std::nearbyint(raster::MapX(x1)), ay = std::nearbyint(raster::MapY(y1));
-    const double bx = std::nearbyint(raster::MapX(x2)), by = std::nearbyint(raster::MapY(y2));
+    const double ax = raster::RoundHalfEven(raster::MapX(x1)), ay = raster::RoundHalfEven(raster::MapY(y1));
+    const double bx = raster::RoundHalfEven(raster::MapX(x2)), by = raster::RoundHalfEven(raster::MapY(y2));
     if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return;
     switch (kind) {
         case LineKind::Line:
-            RasterLine(ax, ay, bx, by, colour, pattern, 0);
+            if (pattern == 0xFFFF) SolidLine(ax, ay, bx, by, colour);
+            else RasterLine(ax, ay, bx, by, colour, pattern, 0);
             break;
         case LineKind::FilledBox:
             FillPixelRect(ax, ay, bx, by, colour);
@@ -183,5 +238,34 @@ void DrawLine(double x1, double y1, double x2, double y2, uint32_t colour, LineK
             if (b - 1 >= t + 1) RasterLine(l, b - 1, l, t + 1, colour, pattern, phase);
             break;
         }
+    }
+}
+
+void DrawLinesFrom(double x, double y, const double* ends, int count, uint32_t colour) {
+    if (!g_screen.image) return;
+    raster::MarkScreenDrawn();
+    const double ax = raster::RoundHalfEven(raster::MapX(x)), ay = raster::RoundHalfEven(raster::MapY(y));
+    if (!std::isfinite(ax) || !std::isfinite(ay)) return;
+    // The map and the viewport held apart from the screen record, which the pixel
+    // stores could otherwise overwrite for all the compiler knows: MapX and MapY
+    // with the same operations.
+    const raster::Screen& s = g_screen;
+    const bool world = s.hasWorld, yUp = s.yUp;
+    const double wx1 = s.wx1, wy1 = s.wy1, wy2 = s.wy2;
+    const double kx = static_cast<double>(s.vw - 1), ky = static_cast<double>(s.vh - 1);
+    const double spanX = s.wx2 - s.wx1, spanY = s.wy2 - s.wy1;
+    const double lastX = s.vw - 1, lastY = s.vh - 1;
+    const ptrdiff_t stride = s.image->width;
+    uint32_t* const start = InsideViewport(ax, ay) ? PixelAt(static_cast<int>(ax), static_cast<int>(ay)) : nullptr;
+    for (int n = 0; n < count; ++n) {
+        const double ex = ends[2 * n], ey = ends[2 * n + 1];
+        const double fx = world ? ((ex - wx1) * kx) / spanX : ex;
+        const double fy = !world ? ey : yUp ? ((wy2 - ey) * ky) / spanY : ((ey - wy1) * ky) / spanY;
+        const double bx = raster::RoundHalfEven(fx), by = raster::RoundHalfEven(fy);
+        if (!std::isfinite(bx) || !std::isfinite(by)) continue;
+        if (start && bx >= 0 && bx <= lastX && by >= 0 && by <= lastY)
+            SolidLineInside(start, static_cast<int>(bx - ax), static_cast<int>(by - ay), colour, stride);
+        else
+            RasterLine(ax, ay, bx, by, colour, 0xFFFF, 0);
     }
 }

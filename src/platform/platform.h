@@ -57,6 +57,9 @@ enum class LineKind { Line, Box, FilledBox };
 void SetPixel(double x, double y, uint32_t colour);
 void DrawLine(double x1, double y1, double x2, double y2, uint32_t colour,
               LineKind kind = LineKind::Line, uint16_t pattern = 0xFFFF);
+// Solid lines from (x, y) to each of the `count` ends (x, y pairs in `ends`), in
+// order: the pixels of as many DrawLine calls, the start mapped once.
+void DrawLinesFrom(double x, double y, const double* ends, int count, uint32_t colour);
 // Angles in radians (an arc from start to end, counter-clockwise with y up on the
 // screen); aspect is the y radius in pixels as a fraction of the x radius in pixels.
 // The radius is in world x units; a negative radius draws its size; below half a
@@ -179,6 +182,8 @@ void PlayShortTone();
 // Any argument but 0 draws the next value; 0 gives the last value drawn again
 // without a step, also right after SeedRandom (which draws nothing).
 float RandomNumber(double argument = 1);
+// The next `count` values in order: the same as `count` calls of RandomNumber().
+void RandomNumbers(float* values, int count);
 void SeedRandom(double seed);
 uint32_t RandomState();
 // Also makes the state's own value the last value drawn, as at start-up.

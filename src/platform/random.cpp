@@ -28,6 +28,18 @@ float RandomNumber(double argument) {
     return g_last;
 }
 
+void RandomNumbers(float* values, int count) {
+    uint32_t state = g_state;
+    for (int n = 0; n < count; ++n) {
+        state = static_cast<uint32_t>((uint64_t{state} * 16598013u + 12820163u) & 0xFFFFFFu);
+        values[n] = StateValue(state);
+    }
+    if (count > 0) {
+        g_state = state;
+        g_last = values[count - 1];
+    }
+}
+
 // Bits 8-23 of the state take the top 16 bits of the seed's 64-bit pattern exclusive-or
 // the 16 bits below them (0x4040 for a seed of 32); bits 0-7 stay.
 void SeedRandom(double seed) {

@@ -220,6 +220,30 @@ TEST_F(DebrisFlight, RowsWalkedDependOnParticleRowsAndEgypt) {
     ParticleRows = "";
 }
 
+TEST_F(DebrisFlight, AirDensityChangesExactlyAtEachBandBound) {
+    // Just below each bound the band's density, at the bound the next band's;
+    // minus infinity is at the ground's density, infinity and NaN have no air.
+    struct Band {
+        double below;
+        float rho;
+    };
+    const Band bands[] = {
+        {1, 1.225f},    {2, 1.116f},     {3, 1.006f},      {4, 0.909f},   {5, 0.819f},      {6, 0.736f},
+        {7, 0.66f},     {8, 0.59f},      {9, 0.525f},      {10, 0.466f},  {11, 0.413f},     {12, 0.364f},
+        {15, 0.2525f},  {18, 0.1575f},   {21, 0.098f},     {24, 0.0605f}, {27, 0.0375f},    {30, 0.0235f},
+        {50, 0.0038f},  {75, 0.000177f}, {100, 0.000004f}, {150, 3.8E-7f}, {200, 1.25E-9f}, {250, 1E-10f},
+    };
+    const size_t n = sizeof bands / sizeof bands[0];
+    for (size_t k = 0; k < n; ++k) {
+        const double b = bands[k].below;
+        EXPECT_EQ(AirDensityAt(std::nextafter(b, -HUGE_VAL)), bands[k].rho) << b;
+        EXPECT_EQ(AirDensityAt(b), k + 1 < n ? bands[k + 1].rho : 0.0f) << b;
+    }
+    EXPECT_EQ(AirDensityAt(-HUGE_VAL), 1.225f);
+    EXPECT_EQ(AirDensityAt(HUGE_VAL), 0.0f);
+    EXPECT_EQ(AirDensityAt(std::nan("")), 0.0f);
+}
+
 TEST_F(DebrisFlight, DragActsFromSecondThirtyOneInItsDensityBand) {
     struct Case {
         double altitude;

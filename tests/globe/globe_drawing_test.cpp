@@ -56,8 +56,10 @@ TEST(GlobeProjection, TableOfTheSixViews) {
         EXPECT_EQ(v, c.v) << c.view;
         EXPECT_EQ(GlobeNearSideInclusive(view, 1, 2, 3), c.nearOf123) << c.view;
     }
-    EXPECT_EQ(GlobeViewOf("Trio"), -1);
-    EXPECT_EQ(GlobeViewOf("Left"), -1);
+    // Names of a view's length that are not it, case included, and no name at all.
+    for (const char* other : {"Trio", "Left", "top", "Tap", "Bottum", "Frant", "BACK", "LeftSidE", "RightSida", "",
+                              "Top ", "RightSide "})
+        EXPECT_EQ(GlobeViewOf(other), -1) << other;
     // The bound: a coastline point with z = 0 is in neither "Top" nor "Bottom";
     // one with y = 0 in both side views. Comets on the bound show in both views.
     EXPECT_FALSE(GlobeNearSideCoastline(kViewTop, 1, 1, 0));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/raster_test_support.h"
 
@@ -148,6 +149,29 @@ TEST(RandomGenerator, StartsFromItsFirstStateAndRepeatsWithZero) {
     for (int i = 0; i < 1000; ++i) {
         s = NextState(s);
         ASSERT_EQ(RandomNumber(-1), static_cast<float>(s) / 16777216.0f);  // any argument but 0 steps
+    }
+    SetRandomState(saved);
+}
+
+TEST(RandomGenerator, ABatchDrawsTheValuesOneByOneCallsWould) {
+    const uint32_t saved = RandomState();
+    // Batches of 0, 1, 2 and 60 values from a few states, then a single draw and a
+    // repeat: the same values, end state and last value as single calls.
+    for (uint32_t start : {327680u, 0u, 16777215u, 9722709u}) {
+        for (int count : {0, 1, 2, 60}) {
+            SetRandomState(start);
+            RandomNumber();
+            std::vector<float> single;
+            for (int n = 0; n < count; ++n) single.push_back(RandomNumber());
+            const float singleLast = RandomNumber(0), singleNext = RandomNumber();
+            SetRandomState(start);
+            RandomNumber();
+            std::vector<float> batch(static_cast<size_t>(count));
+            RandomNumbers(batch.data(), count);
+            EXPECT_EQ(batch, single) << start << " " << count;
+            EXPECT_EQ(RandomNumber(0), singleLast) << start << " " << count;
+            EXPECT_EQ(RandomNumber(), singleNext) << start << " " << count;
+        }
     }
     SetRandomState(saved);
 }

@@ -1,5 +1,7 @@
 // Viewport, world window and the drawing primitives on a small screen image.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <numbers>
 #include <set>
@@ -273,6 +275,143 @@ TEST_F(RasterDraw, DashPatternRunsFromBit15AlongThePlottedPixels) {
     for (int x = 0; x < W(); ++x)
         if (At(x, 6) == kBlue) dots.insert(x);
     EXPECT_EQ(dots, (std::set<int>{8, 24, 40}));
+}
+
+// The pixels of the line between the integer pixels (x0, y0) and (x1, y1) by its
+// definition: step k of N along the major axis sits at the minor offset
+// floor((2k·|dminor| + N) / 2N), dash bit 15 - ((phase + k) & 15); each kept only
+// inside the vw x vh viewport. Returns the phase after the line.
+unsigned ReferenceLine(long x0, long y0, long x1, long y1, int vw, int vh, uint16_t pattern, unsigned phase,
+                       std::set<Pixel>& lit) {
+    const long dx = x1 - x0, dy = y1 - y0;
+    const bool xMajor = std::labs(dx) >= std::labs(dy);
+    const long N = xMajor ? std::labs(dx) : std::labs(dy), a = xMajor ? std::labs(dy) : std::labs(dx);
+    const long sm = (xMajor ? dx : dy) >= 0 ? 1 : -1, sn = (xMajor ? dy : dx) >= 0 ? 1 : -1;
+    for (long k = 0; k <= N; ++k) {
+        const long o = N == 0 ? 0 : (2 * k * a + N) / (2 * N);
+        const long m = (xMajor ? x0 : y0) + sm * k, n = (xMajor ? y0 : x0) + sn * o;
+        const long x = xMajor ? m : n, y = xMajor ? n : m;
+        const bool on = (pattern >> (15 - ((phase + k) & 15))) & 1;
+        if (on && x >= 0 && x < vw && y >= 0 && y < vh) lit.insert({static_cast<int>(x), static_cast<int>(y)});
+    }
+    return static_cast<unsigned>((phase + N + 1) & 15);
+}
+
+TEST_F(RasterDraw, ShortLinesAndBoxesMatchTheExactLineInsideAndAcrossTheViewportEdges) {
+    // Random short lines and boxes (up to 40 pixels) about a 30 x 20 viewport at
+    // (50, 40) of the image, so that many lie wholly inside, many cross an edge and
+    // some miss it; solid and dashed. The image outside the viewport stays black.
+    uint64_t seed = 12345;
+    auto next = [&](long range) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<long>((seed >> 33) % static_cast<uint64_t>(range));
+    };
+    const uint16_t patterns[] = {0xFFFF, 0xF0F0, 0x8000, 0x0FF0, 0xAAAA, 0x1234};
+    for (int trial = 0; trial < 3000; ++trial) {
+        MakeScreen(200, 120);
+        SetViewport(50, 40, 79, 59);
+        const long x0 = next(50) - 10, y0 = next(40) - 10;
+        const long x1 = x0 + next(81) - 40, y1 = y0 + next(81) - 40;
+        const uint16_t pattern = patterns[next(6)];
+        const bool box = trial % 4 == 3;
+        DrawLine(static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(x1), static_cast<double>(y1),
+                 kRed, box ? LineKind::Box : LineKind::Line, pattern);
+        std::set<Pixel> want;
+        if (!box) {
+            ReferenceLine(x0, y0, x1, y1, 30, 20, pattern, 0, want);
+        } else {
+            // Clockwise from the top-left corner, each corner once, the dashes running on.
+            const long l = std::min(x0, x1), r = std::max(x0, x1), t = std::min(y0, y1), b = std::max(y0, y1);
+            if (l == r || t == b) {
+                ReferenceLine(l, t, r, b, 30, 20, pattern, 0, want);
+            } else {
+                unsigned phase = ReferenceLine(l, t, r, t, 30, 20, pattern, 0, want);
+                phase = ReferenceLine(r, t + 1, r, b, 30, 20, pattern, phase, want);
+                phase = ReferenceLine(r - 1, b, l, b, 30, 20, pattern, phase, want);
+                if (b - 1 >= t + 1) ReferenceLine(l, b - 1, l, t + 1, 30, 20, pattern, phase, want);
+            }
+        }
+        std::set<Pixel> got;
+        for (int y = 0; y < H(); ++y)
+            for (int x = 0; x < W(); ++x)
+                if (At(x, y) != kBlack) got.insert({x - 50, y - 40});
+        ASSERT_EQ(got, want) << (box ? "box " : "line ") << x0 << "," << y0 << " - " << x1 << "," << y1
+                             << " pattern " << std::hex << pattern;
+    }
+}
+
+TEST_F(RasterDraw, DashesRunOnAroundBoxesWhoseLeftSideLiesFarOutside) {
+    // The top side's length decides where the right side's dashes start: from just
+    // past 2^29 pixels to 2^60 (each corner a whole double).
+    const double lefts[] = {-536870917.0, -std::ldexp(1.0, 35) - 7, -std::ldexp(1.0, 40) - 3, -std::ldexp(1.0, 60)};
+    for (const double l : lefts) {
+        MakeScreen(200, 120);
+        DrawLine(l, 2, 20, 15, kRed, LineKind::Box, 0x1234);
+        auto on = [](long double k, unsigned phase) {
+            const unsigned step = (phase + static_cast<unsigned>(std::fmod(k, 16.0L))) & 15u;
+            return ((0x1234 >> (15 - step)) & 1) != 0;
+        };
+        const long double top = 20.0L - l;  // steps of the top side
+        const unsigned right = static_cast<unsigned>(std::fmod(top + 1, 16.0L));
+        const unsigned bottom = (right + 13) & 15u;
+        std::set<Pixel> want;
+        for (int x = 0; x <= 20; ++x)
+            if (on(static_cast<long double>(x) - l, 0)) want.insert({x, 2});
+        for (int k = 0; k <= 12; ++k)
+            if (on(k, right)) want.insert({20, 3 + k});
+        for (int x = 19; x >= 0; --x)
+            if (on(19 - x, bottom)) want.insert({x, 15});
+        EXPECT_EQ(LitSet(), want) << l;
+    }
+}
+
+TEST_F(RasterDraw, LinesFromOnePointSetThePixelsOfSeparateLines) {
+    // Fans of short and long lines in a world window, from starts inside, on the
+    // edge and outside a viewport, with ends that are not numbers or far away among
+    // them; each line in a colour of its own, so that the order of drawing shows.
+    uint64_t seed = 99;
+    auto next = [&] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(seed >> 11) / 9007199254740992.0;
+    };
+    const double starts[][2] = {{0, 0}, {-29.9, 10}, {30, -18}, {45, 0}, {0.5, 0.25}, {kNaN, 0}, {0, kInf}};
+    for (const auto& start : starts) {
+        for (double reach : {1.5, 8.0, 70.0}) {
+            std::vector<double> ends;
+            for (int n = 0; n < 40; ++n) {
+                ends.push_back(start[0] + (next() - 0.5) * reach);
+                ends.push_back(start[1] + (next() - 0.5) * reach);
+            }
+            ends[6] = kNaN;
+            ends[13] = -kInf;
+            ends[20] = 1e300;
+            const int count = static_cast<int>(ends.size() / 2);
+            std::vector<uint32_t> one, fan;
+            for (int pass = 0; pass < 2; ++pass) {
+                MakeScreen(200, 120);
+                SetViewport(20, 10, 179, 99);
+                SetWorldWindow(-30, -20, 30, 20);
+                if (pass == 0) {
+                    for (int n = 0; n < count; ++n)
+                        DrawLine(start[0], start[1], ends[2 * n], ends[2 * n + 1], 0xFF000000u + 40u * n + 1);
+                    one = Pixels();
+                } else {
+                    for (int n = 0; n < count; ++n)
+                        DrawLinesFrom(start[0], start[1], &ends[2 * n], 1, 0xFF000000u + 40u * n + 1);
+                    const std::vector<uint32_t> singly = Pixels();
+                    EXPECT_EQ(singly, one) << start[0] << "," << start[1] << " reach " << reach;
+                    MakeScreen(200, 120);
+                    SetViewport(20, 10, 179, 99);
+                    SetWorldWindow(-30, -20, 30, 20);
+                    DrawLinesFrom(start[0], start[1], ends.data(), count, kRed);
+                    fan = Pixels();
+                }
+            }
+            // All at once in one colour: the lit pixels of the lines drawn one by one.
+            for (size_t p = 0; p < one.size(); ++p)
+                ASSERT_EQ(fan[p] == kRed, one[p] != kBlack) << start[0] << "," << start[1] << " at " << p;
+        }
+    }
 }
 
 TEST_F(RasterDraw, BoxesAreOutlinesAndFilledBoxesCoverBothCorners) {

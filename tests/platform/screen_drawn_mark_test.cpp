@@ -62,6 +62,11 @@ TEST_F(ScreenDrawnMark, EveryWriterOfTheScreenImageSetsIt) {
         {"DrawLine dashed", [] { DrawLine(-80, -40, 80, 40, kRed, LineKind::Line, 0xF0F0); }},
         {"DrawLine box", [] { DrawLine(-80, -40, 80, 40, kRed, LineKind::Box); }},
         {"DrawLine filled box", [] { DrawLine(-80, -40, 80, 40, kRed, LineKind::FilledBox); }},
+        {"DrawLinesFrom",
+         [] {
+             const double ends[4] = {80, 40, -80, 40};
+             DrawLinesFrom(0, 0, ends, 2, kRed);
+         }},
         {"DrawCircle", [] { DrawCircle(0, 0, 30, kRed); }},
         {"DrawCircle arc", [pi] { DrawCircle(0, 0, 30, kRed, 0, pi); }},
         {"DrawCircle ellipse", [] { DrawCircle(0, 0, 30, kRed, kNoValue, kNoValue, 0.5); }},
