@@ -5,6 +5,7 @@
 
 #include "chesapeake/chesapeake.h"
 #include "globe/globe.h"
+#include "planet/flight_steps.h"
 #include "platform/platform.h"
 
 namespace {
@@ -58,9 +59,7 @@ void Footprint(int view, int n, int c) {
 void Turn(int n, int c, double ca, double sa) {
     double& x = ImpactX.Unchecked(n, c);
     double& y = ImpactY.Unchecked(n, c);
-    const float oldX = static_cast<float>(x);
-    x = x * ca - y * sa;
-    y = y * ca + static_cast<double>(oldX) * sa;
+    TurnPoint32(x, y, ca, sa);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "chesapeake/chesapeake.h"
 #include "core/core.h"
 #include "ejecta/ejecta.h"
+#include "planet/flight_steps.h"
 #include "platform/platform.h"
 
 namespace {
@@ -136,14 +137,8 @@ void ComputeComet(ChesapeakeWork& w) {
             SunkTexts(w);
             w.PreStep = w.StepLimit;
         }
-        // No pull at the centre itself: it has no direction there.
-        if (d > 0) {
-            const float a = static_cast<float>(gm / (static_cast<long double>(d) * d) / 1E9L);
-            const float q = a / d;
-            w.PreVX = w.PreVX + (0 - w.PreX) * q;
-            w.PreVY = w.PreVY + (0 - w.PreY) * q;
-            w.PreVZ = w.PreVZ + (0 - w.PreZ) * q;
-        }
+        float pull = 0;
+        PullTowardCentre(gm, d, pull, w.PreX, w.PreY, w.PreZ, w.PreVX, w.PreVY, w.PreVZ);
         w.PrevCometX = w.PreX;
         PrevCometY = RoundToInt32(w.PreY);
         w.PrevCometZ = w.PreZ;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "globe/globe.h"
+#include "planet/flight_steps.h"
 #include "platform/platform.h"
 
 namespace {
@@ -137,9 +138,7 @@ void CraterTracks(GlobeWork& w) {
             double& y = ImpactY(n, c);
             DrawFootprint(view, x, y, ImpactZ(n, c), ImpactFootRadius(n, c), static_cast<uint32_t>(scratch));
             if (turn) {
-                w.RotationTemp = static_cast<float>(x);
-                x = x * ct - y * st;
-                y = st * static_cast<double>(w.RotationTemp) + y * ct;
+                w.RotationTemp = TurnPoint32(x, y, ct, st);
             }
         }
     }

@@ -1,6 +1,5 @@
-// The six projections of the globe scenes and what every frame draws of the globe
-// itself: the planet disc with its atmosphere, the coastline turning with the
-// planet, the "Egypt" eruption marks, the comet discs, and the particle pass that
+// What every frame of the globe scenes draws of the globe itself: the planet disc
+// with its atmosphere, the coastline turning with the planet, the "Egypt" eruption marks, the comet discs, and the particle pass that
 // hands each slot to the debris drawings.
 #include <algorithm>
 #include <cmath>
@@ -9,23 +8,8 @@
 #include <vector>
 
 #include "globe/globe.h"
+#include "planet/flight_steps.h"
 #include "platform/platform.h"
-
-int GlobeViewOf(const std::string& view) {
-    if (view == "Top") return kViewTop;
-    if (view == "Bottom") return kViewBottom;
-    if (view == "Back") return kViewBack;
-    if (view == "Front") return kViewFront;
-    if (view == "LeftSide") return kViewLeftSide;
-    if (view == "RightSide") return kViewRightSide;
-    return -1;
-}
-
-bool GlobeVisibleComet(int view, double x, double y, double z, double& h, double& v) {
-    if (view < 0) return false;
-    GlobeProject(view, x, y, z, h, v);
-    return GlobeNearSideInclusive(view, x, y, z) || std::sqrt(h * h + v * v) >= PlanetRadius;
-}
 
 namespace {
 
@@ -94,9 +78,7 @@ void Coastline(GlobeWork& w) {
             }
         }
         if (turn) {
-            w.RotationTemp = static_cast<float>(x);
-            x = x * ca - y * sa;
-            y = y * ca + static_cast<double>(w.RotationTemp) * sa;
+            w.RotationTemp = TurnPoint32(x, y, ca, sa);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "core/scene_table.h"
 #include "globe/globe.h"
+#include "planet/flight_steps.h"
 #include "physics/physics.h"
 #include "platform/platform.h"
 
@@ -59,9 +60,7 @@ void TurnOutlineAboutZ(GlobeWork& w) {
     for (int i = 1; i <= 1100; ++i) {
         double& x = OutlineX.Unchecked(i);
         double& y = OutlineY.Unchecked(i);
-        w.RotationTemp = static_cast<float>(x);
-        x = x * ca - y * sa;
-        y = static_cast<double>(w.RotationTemp) * sa + y * ca;
+        w.RotationTemp = TurnPoint32(x, y, ca, sa);
     }
 }
 
@@ -72,9 +71,7 @@ void TurnOutlineAboutX(GlobeWork& w) {
     for (int i = 1; i <= 1100; ++i) {
         double& y = OutlineY.Unchecked(i);
         double& z = OutlineZ.Unchecked(i);
-        w.RotationTemp = static_cast<float>(y);
-        y = y * cb - z * sb;
-        z = static_cast<double>(w.RotationTemp) * sb + z * cb;
+        w.RotationTemp = TurnPoint32(y, z, cb, sb);
     }
 }
 

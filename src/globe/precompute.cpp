@@ -7,6 +7,7 @@
 
 #include "ejecta/ejecta.h"
 #include "globe/globe.h"
+#include "planet/flight_steps.h"
 #include "platform/platform.h"
 
 namespace {
@@ -163,15 +164,8 @@ void PrecomputeSlotContacts(GlobeWork& w) {
         }
         if (d < buried) w.PrecomputeStep = w.StepLimit;
 
-        // A comet at the centre (a slot no table filled) feels no pull: there is
-        // no direction to pull it in.
-        if (d > 0 && std::isfinite(d)) {
-            w.GravityAccel = static_cast<float>(gm / (static_cast<double>(d) * d) / 1E9);
-            const float q = w.GravityAccel / d;
-            w.PrecomputeVX = w.PrecomputeVX + (-x) * q;
-            w.PrecomputeVY = w.PrecomputeVY + (-y) * q;
-            w.PrecomputeVZ = w.PrecomputeVZ + (-z) * q;
-        }
+        // A comet at the centre (a slot no table filled) feels no pull.
+        PullTowardCentre(gm, d, w.GravityAccel, x, y, z, w.PrecomputeVX, w.PrecomputeVY, w.PrecomputeVZ);
         x = x + w.PrecomputeVX;
         y = y + w.PrecomputeVY;
         z = z + w.PrecomputeVZ;
