@@ -80,8 +80,6 @@ void CraterTracks(GlobeWork& w);
 // The speed table of flying debris: false for a point in the particle's own colour,
 // else the circle's colour. marsTop: the "MARS" scene in the view "Top".
 bool SpeedColourOf(float speed, int view, bool marsTop, uint32_t& colour);
-// A footprint's colour by comet slot; slots past 5 keep the previous entry's colour.
-uint32_t FootprintSlotColour(int slot, uint32_t previous);
 // The timed arcs and rings of "Egypt" (view "Front") at scene time t.
 void EgyptArcs(float t);
 // Whether a sky ring of radius r about (h, v) can show in the world window.
