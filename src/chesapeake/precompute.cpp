@@ -122,6 +122,7 @@ void ComputeComet(ChesapeakeWork& w) {
             ChesapeakeImpactAngle(w);
             SunkTexts(w);
             w.PreStep = w.StepLimit;
+            DrawCircle(w.PreX, w.PreY, 1.5 * r, MakeColor(200, 200, 200));
         }
         float pull = 0;
         PullTowardCentre(gm, d, pull, w.PreX, w.PreY, w.PreZ, w.PreVX, w.PreVY, w.PreVZ);
