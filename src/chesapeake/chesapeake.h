@@ -87,6 +87,3 @@ ChesapeakeNext ChesapeakeAfterLoopKeys(ChesapeakeWork& w);
 
 // The frame loop from the re-entry with clearing until the procedure is left.
 void ChesapeakeFrameLoop(ChesapeakeWork& w);
-
-// The air density (kg/m^3) at altitude h km.
-float ChesapeakeAirDensity(double altitude);

@@ -8,6 +8,7 @@
 #include "chesapeake/chesapeake.h"
 #include "chesapeake/chesapeake_drawing.h"
 #include "globe/globe.h"
+#include "planet/flight_steps.h"
 #include "platform/platform.h"
 
 namespace {
@@ -65,9 +66,7 @@ void Coastline(const ChesapeakeWork& w) {
             }
         }
         if (turn) {
-            const float oldX = static_cast<float>(x);
-            x = x * ca - y * sa;
-            y = y * ca + static_cast<double>(oldX) * sa;
+            TurnPoint32(x, y, ca, sa);
         }
     }
 }
@@ -93,11 +92,8 @@ void ChesapeakeCometStep(ChesapeakeWork& w) {
         const double x = CometSlotX(c), y = CometSlotY(c), z = CometSlotZ(c);
         const float d = static_cast<float>(std::sqrt(x * x + y * y + z * z));
         w.CentreDistance = d;
-        const float a = static_cast<float>(gm / (static_cast<double>(d) * d) / 1E9);
-        const float k = a / d;
-        CometSlotVX(c) = CometSlotVX(c) + (0 - x) * k;
-        CometSlotVY(c) = CometSlotVY(c) + (0 - y) * k;
-        CometSlotVZ(c) = CometSlotVZ(c) + (0 - z) * k;
+        float pull = 0;
+        PullTowardCentre(gm, d, pull, x, y, z, CometSlotVX(c), CometSlotVY(c), CometSlotVZ(c));
         CometSlotX(c) = x + CometSlotVX(c);
         CometSlotY(c) = y + CometSlotVY(c);
         CometSlotZ(c) = z + CometSlotVZ(c);

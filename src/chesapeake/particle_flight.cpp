@@ -7,23 +7,8 @@
 
 #include "chesapeake/chesapeake.h"
 #include "globe/globe.h"
+#include "planet/flight_steps.h"
 #include "platform/platform.h"
-
-float ChesapeakeAirDensity(double h) {
-    struct Row {
-        double below;
-        float rho;
-    };
-    static constexpr Row kRows[] = {
-        {1, 1.225f},    {2, 1.116f},     {3, 1.006f},      {4, 0.909f},    {5, 0.819f},     {6, 0.736f},
-        {7, 0.66f},     {8, 0.59f},      {9, 0.525f},      {10, 0.466f},   {11, 0.413f},    {12, 0.364f},
-        {15, 0.2525f},  {18, 0.1575f},   {21, 0.098f},     {24, 0.0605f},  {27, 0.0375f},   {30, 0.0235f},
-        {50, 0.0038f},  {75, 1.77E-4f},  {100, 4E-6f},     {150, 3.8E-7f}, {200, 1.25E-9f}, {250, 1E-10f},
-    };
-    for (const Row& row : kRows)
-        if (h < row.below) return row.rho;
-    return 0;
-}
 
 namespace {
 
@@ -79,29 +64,14 @@ void ChesapeakeParticleFlight(ChesapeakeWork& w) {
                 if (t > 20) state = 0;
             }
             if (static_cast<float>(state) == 1.2f) {
-                // No pull at the centre itself, no drag at rest: neither has a
-                // direction there.
-                if (i >= 261 && d > 0) {
-                    const float a = static_cast<float>(gm / (static_cast<long double>(d) * d) / 1E9L);
-                    const float q = a / d;
-                    vx = vx - x * q;
-                    vy = vy - y * q;
-                    vz = vz - z * q;
+                if (i >= 261) {
+                    float pull = 0;
+                    PullTowardCentre(gm, d, pull, x, y, z, vx, vy, vz);
                 }
-                if (drag && w.ParticleSpeed > 0) {
-                    const float rho = ChesapeakeAirDensity(static_cast<double>(d) - R);
-                    const double size = ParticleSize.Unchecked(i, j);
-                    const float area = static_cast<float>(3.141592654 * size * size);
-                    const float mass = static_cast<float>(4188.79 * size * size * size);
-                    const float v1000 = 1000 * w.ParticleSpeed;
-                    const float force =
-                        static_cast<float>(static_cast<double>(v1000) * v1000 * (0.5 * rho) * area);
-                    const float loss = static_cast<float>(static_cast<double>(force) / mass / 1000);
-                    const float s = w.ParticleSpeed;
-                    vx = vx - vx * loss / s;
-                    vy = vy - vy * loss / s;
-                    vz = vz - vz * loss / s;
-                }
+                // The Chesapeake drag has no cap at the particle's speed.
+                if (drag)
+                    DragStep(AirDensityAt(static_cast<double>(d) - R), ParticleSize.Unchecked(i, j), w.ParticleSpeed,
+                             false, vx, vy, vz);
                 ParticlePrev2X.Unchecked(i, j) = ParticlePrevX.Unchecked(i, j);
                 ParticlePrevX.Unchecked(i, j) = x;
                 ParticlePrev2Y.Unchecked(i, j) = ParticlePrevY.Unchecked(i, j);
@@ -115,14 +85,8 @@ void ChesapeakeParticleFlight(ChesapeakeWork& w) {
             if (state == 1) {
                 if (i <= 259) state = 0;
                 if (turning) {
-                    double& x2 = ParticlePrev2X.Unchecked(i, j);
-                    double& y2 = ParticlePrev2Y.Unchecked(i, j);
-                    float oldX = static_cast<float>(x2);
-                    x2 = x2 * ct - y2 * st;
-                    y2 = static_cast<double>(oldX) * st + y2 * ct;
-                    oldX = static_cast<float>(x);
-                    x = x * ct - y * st;
-                    y = static_cast<double>(oldX) * st + y * ct;
+                    TurnPoint32(ParticlePrev2X.Unchecked(i, j), ParticlePrev2Y.Unchecked(i, j), ct, st);
+                    TurnPoint32(x, y, ct, st);
                 }
             }
             if (!(state > 0)) continue;

@@ -9,25 +9,11 @@
 #include "chesapeake/chesapeake.h"
 #include "core/core.h"
 #include "ejecta/ejecta.h"
+#include "planet/flight_steps.h"
+#include "planet/footprints.h"
 #include "platform/platform.h"
 
 namespace {
-
-struct Band {
-    int first, last;
-};
-
-const Band kBands[5] = {{1, 75}, {76, 95}, {96, 110}, {111, 125}, {126, 150}};
-
-uint32_t SlotColour(int slot) {
-    switch (slot) {
-        case 0: return MakeColor(0, 255, 0);
-        case 1: return MakeColor(255, 0, 0);
-        case 2: return MakeColor(0, 0, 255);
-        case 3: return MakeColor(255, 255, 255);
-        default: return MakeColor(255, 255, 0);
-    }
-}
 
 void CometTable(int pass) {
     CometSlotVX(pass) = 37;
@@ -38,14 +24,15 @@ void CometTable(int pass) {
         CometSlotX(c) = -13500;
         CometSlotY(c) = -980;
         CometSlotZ(c) = 14920;
-        CometSlotColour(c) = static_cast<int32_t>(SlotColour(c));
+        CometSlotColour(c) = static_cast<int32_t>(CometSlotPaletteColour(c));
     }
 }
 
 // The comet's band waits as intact surface material for the ejecta.
 void ReserveBand(int slot) {
     const int32_t violet = static_cast<int32_t>(MakeColor(100, 0, 255));
-    for (int i = kBands[slot].first; i <= kBands[slot].last; ++i) {
+    const SlotBand band = SlotBandOf(slot);
+    for (int i = band.first; i <= band.last; ++i) {
         for (int j = 1; j <= 300; ++j) {
             ParticleX.Unchecked(i, j) = 0;
             ParticleY.Unchecked(i, j) = 0;
@@ -137,14 +124,8 @@ void ComputeComet(ChesapeakeWork& w) {
             w.PreStep = w.StepLimit;
             DrawCircle(w.PreX, w.PreY, 1.5 * r, MakeColor(200, 200, 200));
         }
-        // No pull at the centre itself: it has no direction there.
-        if (d > 0) {
-            const float a = static_cast<float>(gm / (static_cast<long double>(d) * d) / 1E9L);
-            const float q = a / d;
-            w.PreVX = w.PreVX + (0 - w.PreX) * q;
-            w.PreVY = w.PreVY + (0 - w.PreY) * q;
-            w.PreVZ = w.PreVZ + (0 - w.PreZ) * q;
-        }
+        float pull = 0;
+        PullTowardCentre(gm, d, pull, w.PreX, w.PreY, w.PreZ, w.PreVX, w.PreVY, w.PreVZ);
         w.PrevCometX = w.PreX;
         PrevCometY = RoundToInt32(w.PreY);
         w.PrevCometZ = w.PreZ;

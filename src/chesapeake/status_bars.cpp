@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chesapeake/chesapeake.h"
+#include "planet/speed_filter.h"
 #include "platform/platform.h"
 
 namespace {
@@ -15,19 +16,6 @@ const char* const kLegend =
     "Space Bar: Pause   End Program: 'Esc'   Cursor Keys: Zoom/View   F1-F5: 2D Skip Impacts   F6:"
     "                   F7:                           F8:                        F9:                       F10:"
     "                  ";
-
-const char* const kFilterTexts[10] = {
-    "",
-    "Display: 0 - 2 km/s ",
-    "Display: 2 - 3 km/s ",
-    "Display: 3 - 4 km/s ",
-    "Display: 4 - 5 km/s ",
-    "Display: 5 - 6 km/s ",
-    "Display: 6 - 7 km/s ",
-    "Display: 7 - 8 km/s ",
-    "Display: 8 - 10 km/s ",
-    "Display: 0 - 10 km/s ",
-};
 
 void Timers(const ChesapeakeWork& w) {
     const float t = w.SceneTime;
@@ -93,7 +81,7 @@ void ChesapeakeStatusBars(ChesapeakeWork& w) {
     SetColor(MakeColor(0, 0, 255));
     if (ParticleRows != "No") DrawTextAt(1740, 3, ParticleRows);
     SetColor(black, light);
-    if (SpeedFilter != 0 && SpeedFilter >= 1 && SpeedFilter <= 9) DrawTextAt(870, 3, kFilterTexts[SpeedFilter]);
+    if (const char* filter = SpeedFilterText(SpeedFilter)) DrawTextAt(870, 3, filter);
 
     e = static_cast<float>(WorldY1 + 0.02 * H);
     const uint32_t beige = MakeColor(215, 215, 185);

@@ -5,14 +5,13 @@
 
 #include "chesapeake/chesapeake.h"
 #include "core/core.h"
+#include "planet/speed_filter.h"
 #include "platform/platform.h"
 
 namespace {
 
 // Both ends of a band are kept.
 void SpeedFilterPass(ChesapeakeWork& w) {
-    static constexpr float kLow[10] = {0, 0, 2, 3, 4, 5, 6, 7, 8, 0};
-    static constexpr float kHigh[10] = {0, 2, 3, 4, 5, 6, 7, 8, 10, 10};
     LabelMode = "Both";
     w.AirDrag = "Yes";
     SpeedColours = "No";
@@ -20,10 +19,7 @@ void SpeedFilterPass(ChesapeakeWork& w) {
     KeepTrails = "Yes";
     EarthRotation = "No";
     float low = 0, high = 0;
-    if (SpeedFilter >= 1 && SpeedFilter <= 9) {
-        low = kLow[SpeedFilter];
-        high = kHigh[SpeedFilter];
-    }
+    SpeedFilterBand(SpeedFilter, low, high);
     for (int i = 1; i <= 300; ++i) {
         for (int j = 1; j <= 300; ++j) {
             const double vx = ParticleVX.Unchecked(i, j), vy = ParticleVY.Unchecked(i, j),

@@ -113,18 +113,18 @@ void MiddleLayerStage(const EjectaCall& call) {
             double& vy = ParticleVY(i, j);
             double& vz = ParticleVZ(i, j);
             if (egypt) {
-                TurnPair(vx, vz, 0.7, 0.7);
-                TurnPair(vy, vz, 0, -1);
-                TurnPair(vx, vz, 0.866, -0.5);
+                TurnPoint32(vx, vz, 0.7, 0.7);
+                TurnPoint32(vy, vz, 0, -1);
+                TurnPoint32(vx, vz, 0.866, -0.5);
             } else if (saginaw) {
-                TurnPair(vx, vz, 0.7, 0.7);
-                TurnPair(vx, vy, 0.99939, 0.0349);
-                TurnPair(vy, vz, 0.743, 0.669);
-                TurnPair(vx, vz, 0.7, -0.7);
+                TurnPoint32(vx, vz, 0.7, 0.7);
+                TurnPoint32(vx, vy, 0.99939, 0.0349);
+                TurnPoint32(vy, vz, 0.743, 0.669);
+                TurnPoint32(vx, vz, 0.7, -0.7);
             } else if (mars) {
-                TurnPair(vx, vz, 0.9659, 0.2588);
-                TurnPair(vy, vz, 0.9563, 0.2924);
-                TurnPair(vx, vz, 0.9659, -0.2588);
+                TurnPoint32(vx, vz, 0.9659, 0.2588);
+                TurnPoint32(vy, vz, 0.9563, 0.2924);
+                TurnPoint32(vx, vz, 0.9659, -0.2588);
             }
             EarthRotationAdjust(i, j);
             SetFlying(i, j);
@@ -163,13 +163,13 @@ void DeepLayerStage(const EjectaCall& call) {
             double& vy = ParticleVY(i, j);
             double& vz = ParticleVZ(i, j);
             if (saginaw) {
-                TurnPair(vx, vz, 0.7, 0.7);
-                TurnPair(vy, vz, 0.743, 0.669);
-                TurnPair(vx, vz, 0.7, -0.7);
+                TurnPoint32(vx, vz, 0.7, 0.7);
+                TurnPoint32(vy, vz, 0.743, 0.669);
+                TurnPoint32(vx, vz, 0.7, -0.7);
             } else if (mars) {
-                TurnPair(vx, vz, 0.9659, 0.2588);
-                TurnPair(vy, vz, 0.9563, 0.2924);
-                TurnPair(vx, vz, 0.9659, -0.2588);
+                TurnPoint32(vx, vz, 0.9659, 0.2588);
+                TurnPoint32(vy, vz, 0.9563, 0.2924);
+                TurnPoint32(vx, vz, 0.9659, -0.2588);
             }
             EarthRotationAdjust(i, j);
             SetFlying(i, j);

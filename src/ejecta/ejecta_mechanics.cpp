@@ -75,13 +75,9 @@ float TrialFlightEndDistance(float i, float j, int steps) {
     const double gm = PlanetGM;
     for (float step = 1; step <= static_cast<float>(steps); step = step + 1) {
         const float d = Length32(px, py, pz);
-        const double d2 = static_cast<double>(d) * d;
-        const float a = static_cast<float>(gm / d2 / 1000000000.0);
         // The whole velocity step stays in 32 bits.
-        const float pull = a / d;
-        vx = vx + (-px) * pull;
-        vy = vy + (-py) * pull;
-        vz = vz + (-pz) * pull;
+        float pull = 0;
+        PullTowardCentre(gm, d, pull, px, py, pz, vx, vy, vz);
         px = px + vx;
         py = py + vy;
         pz = pz + vz;

@@ -6,6 +6,7 @@
 
 #include "core/shared_state.h"
 #include "physics/physics.h"
+#include "planet/flight_steps.h"
 
 // Working values of one call of BuildImpactEjecta (32-bit, zero at every call),
 // with the call's arguments and the radii it reads.
@@ -41,13 +42,6 @@ void PushOutAboveSurface(const EjectaCall& call, float i, float j);
 // Scales the position by 1.01 until it lies outside the surface; the centre stays.
 void PushOutToSurface(const EjectaCall& call, float i, float j);
 
-// Turn of the velocity pair (p, n) by (c, s); the old p enters the new n rounded to
-// 32 bits.
-inline void TurnPair(double& p, double& n, double c, double s) {
-    const float t = static_cast<float>(p);
-    p = p * c - n * s;
-    n = s * t + n * c;
-}
 
 void EarthRotationAdjust(float i, float j);
 

@@ -137,13 +137,13 @@ void RowPresetStage(const EjectaCall& call) {
             double& vy = ParticleVY(i, j);
             double& vz = ParticleVZ(i, j);
             if (saginaw) {
-                TurnPair(vx, vz, 0.719, 0.6946);
-                TurnPair(vy, vz, 0.743, 0.669);
-                TurnPair(vx, vz, 0.719, -0.6946);
+                TurnPoint32(vx, vz, 0.719, 0.6946);
+                TurnPoint32(vy, vz, 0.743, 0.669);
+                TurnPoint32(vx, vz, 0.719, -0.6946);
             } else if (mars) {
-                TurnPair(vx, vz, 0.9659, 0.2588);
-                TurnPair(vy, vz, 0.9563, 0.2924);
-                TurnPair(vx, vz, 0.9659, -0.2588);
+                TurnPoint32(vx, vz, 0.9659, 0.2588);
+                TurnPoint32(vy, vz, 0.9563, 0.2924);
+                TurnPoint32(vx, vz, 0.9659, -0.2588);
             }
         }
     }

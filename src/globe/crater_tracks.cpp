@@ -5,61 +5,15 @@
 
 #include "core/scene_table.h"
 #include "globe/globe.h"
+#include "planet/footprints.h"
+#include "planet/flight_steps.h"
 #include "platform/platform.h"
 
 namespace {
 
-// Rings of radius k·r/10 for k = first, first + step, ... up to last, each over a
-// black one `spare` km outside it.
-void RingSet(double h, double v, double r, float first, float last, float step, double spare, uint32_t colour) {
-    const uint32_t black = MakeColor(0, 0, 0);
-    for (float k = first; k <= last; k = k + step) {
-        const double radius = static_cast<double>(k) * r / 10;
-        DrawCircle(h, v, radius + spare, black);
-        DrawCircle(h, v, radius, colour);
-    }
-}
-
-void DrawFootprint(int view, double x, double y, double z, double r, uint32_t colour) {
-    switch (view) {
-        case kViewTop:
-            if (z > 0) RingSet(x, y, r, 1, 20, 1, 1, colour);
-            break;
-        case kViewBottom:
-            if (z < 0) RingSet(-x, y, r, 1, 20, 1, 1, colour);
-            break;
-        case kViewBack:
-            if (x > 0) DrawCircle(y, z, 3 * r, colour);
-            break;
-        case kViewFront:
-            if (x < 0) RingSet(-y, z, r, 15, 20, 1, 1, colour);
-            break;
-        case kViewLeftSide:
-            if (y <= 0) RingSet(x, z, r, 1, 17, 4, 2, colour);
-            break;
-        case kViewRightSide:
-            if (y >= 0) DrawCircle(-x, z, 2 * r, colour);
-            break;
-        default:
-            break;
-    }
-}
-
 uint32_t Rgb(float r, float g, float b) { return MakeColor(std::nearbyint(r), std::nearbyint(g), std::nearbyint(b)); }
 
 }  // namespace
-
-uint32_t FootprintSlotColour(int slot, uint32_t previous) {
-    switch (slot) {
-        case 0: return MakeColor(0, 255, 0);
-        case 1: return MakeColor(255, 0, 0);
-        case 2: return MakeColor(0, 0, 255);
-        case 3: return MakeColor(255, 255, 255);
-        case 4: return MakeColor(255, 255, 0);
-        case 5: return MakeColor(0, 0, 0);
-        default: return previous;
-    }
-}
 
 void EgyptArcs(float t) {
     constexpr double ax = 115, ay = 3405;
@@ -139,9 +93,7 @@ void CraterTracks(GlobeWork& w) {
             double& y = ImpactY(n, c);
             DrawFootprint(view, x, y, ImpactZ(n, c), ImpactFootRadius(n, c), static_cast<uint32_t>(scratch));
             if (turn) {
-                w.RotationTemp = static_cast<float>(x);
-                x = x * ct - y * st;
-                y = st * static_cast<double>(w.RotationTemp) + y * ct;
+                w.RotationTemp = TurnPoint32(x, y, ct, st);
             }
         }
     }

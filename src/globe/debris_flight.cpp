@@ -8,35 +8,8 @@
 
 #include "core/scene_table.h"
 #include "globe/globe.h"
+#include "planet/flight_steps.h"
 #include "platform/platform.h"
-
-float AirDensityAt(double h) {
-    struct Row {
-        double below;
-        float rho;
-    };
-    static constexpr Row kRows[] = {
-        {1, 1.225f},    {2, 1.116f},     {3, 1.006f},      {4, 0.909f},   {5, 0.819f},      {6, 0.736f},
-        {7, 0.66f},     {8, 0.59f},      {9, 0.525f},      {10, 0.466f},  {11, 0.413f},     {12, 0.364f},
-        {15, 0.2525f},  {18, 0.1575f},   {21, 0.098f},     {24, 0.0605f}, {27, 0.0375f},    {30, 0.0235f},
-        {50, 0.0038f},  {75, 0.000177f}, {100, 0.000004f}, {150, 3.8E-7f}, {200, 1.25E-9f}, {250, 1E-10f},
-    };
-    // The first row whose bound lies above h (none for h at or above the last bound,
-    // nor for NaN), found by halving: most debris flies far above the air.
-    const Row* first = kRows;
-    size_t count = sizeof kRows / sizeof kRows[0];
-    if (!(h < kRows[count - 1].below)) return 0;
-    while (count > 0) {
-        const size_t half = count / 2;
-        if (h < first[half].below) {
-            count = half;
-        } else {
-            first += half + 1;
-            count -= half + 1;
-        }
-    }
-    return first->rho;
-}
 
 void CometStep(GlobeWork& w) {
     const double gm = PlanetGM;
@@ -45,15 +18,8 @@ void CometStep(GlobeWork& w) {
         const double px = CometSlotX(c), py = CometSlotY(c), pz = CometSlotZ(c);
         w.CentreDistance = static_cast<float>(std::sqrt(px * px + py * py + pz * pz));
         const float d = w.CentreDistance;
-        // A slot at the centre (one the scene's table leaves unset) is not pulled:
-        // the pull has no direction there.
-        if (d > 0 && std::isfinite(d)) {
-            w.GravityAccel = static_cast<float>(gm / (static_cast<double>(d) * d) / 1E9);
-            const float q = w.GravityAccel / d;
-            CometSlotVX(c) = CometSlotVX(c) + (-px) * q;
-            CometSlotVY(c) = CometSlotVY(c) + (-py) * q;
-            CometSlotVZ(c) = CometSlotVZ(c) + (-pz) * q;
-        }
+        // A slot at the centre (one the scene's table leaves unset) is not pulled.
+        PullTowardCentre(gm, d, w.GravityAccel, px, py, pz, CometSlotVX(c), CometSlotVY(c), CometSlotVZ(c));
         CometSlotX(c) = px + CometSlotVX(c);
         CometSlotY(c) = py + CometSlotVY(c);
         CometSlotZ(c) = pz + CometSlotVZ(c);
@@ -161,32 +127,16 @@ void DebrisStep(GlobeWork& w) {
 
             if (static_cast<float>(state) == 1.2f) {
                 const float d = distance;
-                if (d > 0 && std::isfinite(d)) {
-                    const float accel = static_cast<float>(gm / (static_cast<double>(d) * d) / 1E9);
+                float accel = 0;
+                if (PullHasDirection(d)) {
+                    PullTowardCentre(gm, d, accel, x, y, z, vx, vy, vz);
                     lastAccel.Offer(key, accel);
-                    const float q = accel / d;
-                    vx = vx + (-x) * q;
-                    vy = vy + (-y) * q;
-                    vz = vz + (-z) * q;
                 }
                 if (drag) {
                     float rho = AirDensityAt(static_cast<double>(d) - R);
                     if (mars) rho = rho / 100;
-                    const double size = ParticleSize.Unchecked(i, j);
-                    const float s = speed;
-                    // Nothing to slow at rest or without size; and no drag takes
-                    // more than the particle's speed in one second.
-                    if (s > 0 && size > 0) {
-                        const float area = static_cast<float>(3.141592654 * size * size);
-                        const float mass = static_cast<float>(4188.79 * size * size * size);
-                        const float v1000 = 1000 * s;
-                        const float force = static_cast<float>(0.5 * rho * (static_cast<double>(v1000) * v1000) * area);
-                        float loss = static_cast<float>(static_cast<double>(force) / mass / 1000);
-                        if (loss > s) loss = s;
-                        vx = vx - vx * loss / s;
-                        vy = vy - vy * loss / s;
-                        vz = vz - vz * loss / s;
-                    }
+                    // The globe's drag never takes more than the particle's speed.
+                    DragStep(rho, ParticleSize.Unchecked(i, j), speed, true, vx, vy, vz);
                 }
                 ParticlePrev2X.Unchecked(i, j) = ParticlePrevX.Unchecked(i, j);
                 ParticlePrevX.Unchecked(i, j) = x;
@@ -201,13 +151,8 @@ void DebrisStep(GlobeWork& w) {
             if (state == 1 && turning) {
                 double& x2 = ParticlePrev2X.Unchecked(i, j);
                 double& y2 = ParticlePrev2Y.Unchecked(i, j);
-                const float temp2 = static_cast<float>(x2);
-                x2 = x2 * ct - y2 * st;
-                y2 = y2 * ct + st * static_cast<double>(temp2);
-                const float temp = static_cast<float>(x);
-                lastTemp.Offer(key, temp);
-                x = x * ct - y * st;
-                y = y * ct + st * static_cast<double>(temp);
+                TurnPoint32(x2, y2, ct, st);
+                lastTemp.Offer(key, TurnPoint32(x, y, ct, st));
             }
             {
                 const float d = static_cast<float>(std::sqrt(x * x + y * y + z * z));

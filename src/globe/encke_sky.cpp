@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "core/scene_table.h"
 #include "globe/globe.h"
+#include "planet/flight_steps.h"
 #include "platform/platform.h"
 
 namespace {
@@ -89,14 +90,8 @@ void EnckeSkyStage(GlobeWork& w) {
             for (int step = 0; step < 50; ++step) {
                 w.CentreDistance = Distance(x, y, z);
                 const float d = w.CentreDistance;
-                // A slot at the centre is not pulled: the pull has no direction there.
-                if (d > 0 && std::isfinite(d)) {
-                    w.GravityAccel = static_cast<float>(gm / (static_cast<double>(d) * d) / 1E9 * 100);
-                    const float q = w.GravityAccel / d;
-                    vx = vx - x * q;
-                    vy = vy - y * q;
-                    vz = vz - z * q;
-                }
+                // A slot at the centre is not pulled.
+                PullTowardCentre(gm, d, 100.0, w.GravityAccel, x, y, z, vx, vy, vz);
                 x = x + 100 * vx;
                 y = y + 100 * vy;
                 z = z + 100 * vz;
@@ -152,25 +147,21 @@ void EnckeSkyStage(GlobeWork& w) {
         const double gm = sunGM;
         if (dot.view == 0) dot = MakeCircleStamp(200);
         for (int step = 0; step < 24000; ++step) {
+            // Backwards in time: the pull's step taken away from the Sun.
             const float dx = sunX - x, dy = sunY - y, dz = sunZ - z;
             const float d = Distance(dx, dy, dz);
-            const float a = static_cast<float>(gm / (static_cast<double>(d) * d) / 1E9 * 40000);
-            const float q = a / d;
-            vx = vx - dx * q;
-            vy = vy - dy * q;
-            vz = vz - dz * q;
+            float pull = 0;
+            PullTowardCentre(gm, d, 40000.0, pull, dx, dy, dz, vx, vy, vz);
             x = x - 40000 * vx;
             y = y - 40000 * vy;
             z = z - 40000 * vz;
         }
         for (int step = 0; step < 48000; ++step) {
+            // The comet's place seen from the Sun is (-dx, -dy, -dz).
             const float dx = sunX - x, dy = sunY - y, dz = sunZ - z;
             const float d = Distance(dx, dy, dz);
-            const float a = static_cast<float>(gm / (static_cast<double>(d) * d) / 1E9 * 40000);
-            const float q = a / d;
-            vx = vx + dx * q;
-            vy = vy + dy * q;
-            vz = vz + dz * q;
+            float pull = 0;
+            PullTowardCentre(gm, d, 40000.0, pull, -dx, -dy, -dz, vx, vy, vz);
             x = x + 40000 * vx;
             y = y + 40000 * vy;
             z = z + 40000 * vz;

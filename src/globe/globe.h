@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/shared_state.h"
+#include "planet/globe_views.h"
 
 void GlobeImpactScene();
 
@@ -50,48 +51,6 @@ struct GlobeWork {
 bool IsGlobeImpactScene();  // the five that make debris
 bool IsEnckeSkyScene();     // the six that draw the sky
 
-// ---------------------------------------------------------------- projection
-// The six views by GlobeView; -1 for a name that is none of them.
-enum GlobeViewIndex { kViewTop, kViewBottom, kViewBack, kViewFront, kViewLeftSide, kViewRightSide };
-int GlobeViewOf(const std::string& view);
-// World-window position (h, v) of the planet-centred point in view (0..5).
-inline void GlobeProject(int view, double x, double y, double z, double& h, double& v) {
-    switch (view) {
-        case kViewTop: h = x; v = y; break;
-        case kViewBottom: h = -x; v = y; break;
-        case kViewBack: h = y; v = z; break;
-        case kViewFront: h = -y; v = z; break;
-        case kViewLeftSide: h = x; v = z; break;
-        default: h = -x; v = z; break;
-    }
-}
-// Near-side tests: with the bound (comets, flying debris, fire streaks, landed
-// marks) and the coastline's (bound excluded for the four axis views, included for
-// the two side views).
-inline bool GlobeNearSideInclusive(int view, double x, double y, double z) {
-    switch (view) {
-        case kViewTop: return z >= 0;
-        case kViewBottom: return z <= 0;
-        case kViewBack: return x >= 0;
-        case kViewFront: return x <= 0;
-        case kViewLeftSide: return y <= 0;
-        default: return y >= 0;
-    }
-}
-inline bool GlobeNearSideCoastline(int view, double x, double y, double z) {
-    switch (view) {
-        case kViewTop: return z > 0;
-        case kViewBottom: return z < 0;
-        case kViewBack: return x > 0;
-        case kViewFront: return x < 0;
-        case kViewLeftSide: return y <= 0;
-        default: return y >= 0;
-    }
-}
-// Comets and flying debris: near side (bound included) or outside the disc. Writes
-// the drawn position; false for a hidden point or a view that is none of the six.
-bool GlobeVisibleComet(int view, double x, double y, double z, double& h, double& v);
-
 // ---------------------------------------------------------------- set-up
 void GlobeSceneSetUp(GlobeWork& w);
 void PrecomputePreparation(GlobeWork& w);
@@ -121,8 +80,6 @@ void CraterTracks(GlobeWork& w);
 // The speed table of flying debris: false for a point in the particle's own colour,
 // else the circle's colour. marsTop: the "MARS" scene in the view "Top".
 bool SpeedColourOf(float speed, int view, bool marsTop, uint32_t& colour);
-// A footprint's colour by comet slot; slots past 5 keep the previous entry's colour.
-uint32_t FootprintSlotColour(int slot, uint32_t previous);
 // The timed arcs and rings of "Egypt" (view "Front") at scene time t.
 void EgyptArcs(float t);
 // Whether a sky ring of radius r about (h, v) can show in the world window.
@@ -132,10 +89,4 @@ void GlobeOverlays(GlobeWork& w);
 // What the key stages leave for the scene procedure.
 enum class GlobeKeyOutcome { Resume, ResumeWithClear, AfterLoop, Leave };
 GlobeKeyOutcome KeysOfFrame(GlobeWork& w);
-// Ctrl+X and Ctrl+Z: the next or the previous of the six views (the globe and the
-// Chesapeake scene cycle alike).
-void StepGlobeView(std::string& view, int direction);
 GlobeKeyOutcome KeysAfterLoop(GlobeWork& w);
-
-// The air density (kg/m^3) at altitude h km, before the "MARS" scaling.
-float AirDensityAt(double altitude);

@@ -1,6 +1,5 @@
-// The six projections of the globe scenes and what every frame draws of the globe
-// itself: the planet disc with its atmosphere, the coastline turning with the
-// planet, the "Egypt" eruption marks, the comet discs, and the particle pass that
+// What every frame of the globe scenes draws of the globe itself: the planet disc
+// with its atmosphere, the coastline turning with the planet, the "Egypt" eruption marks, the comet discs, and the particle pass that
 // hands each slot to the debris drawings.
 #include <algorithm>
 #include <cmath>
@@ -11,28 +10,8 @@
 
 #include "core/scene_table.h"
 #include "globe/globe.h"
+#include "planet/flight_steps.h"
 #include "platform/platform.h"
-
-// The six names differ in length: one comparison of known length each (the debris
-// marks ask for every slot).
-int GlobeViewOf(const std::string& view) {
-    auto is = [&view](const char* name, size_t length) { return std::memcmp(view.data(), name, length) == 0; };
-    switch (view.size()) {
-        case 3: return is("Top", 3) ? kViewTop : -1;
-        case 6: return is("Bottom", 6) ? kViewBottom : -1;
-        case 4: return is("Back", 4) ? kViewBack : -1;
-        case 5: return is("Front", 5) ? kViewFront : -1;
-        case 8: return is("LeftSide", 8) ? kViewLeftSide : -1;
-        case 9: return is("RightSide", 9) ? kViewRightSide : -1;
-        default: return -1;
-    }
-}
-
-bool GlobeVisibleComet(int view, double x, double y, double z, double& h, double& v) {
-    if (view < 0) return false;
-    GlobeProject(view, x, y, z, h, v);
-    return GlobeNearSideInclusive(view, x, y, z) || std::sqrt(h * h + v * v) >= PlanetRadius;
-}
 
 namespace {
 
@@ -100,9 +79,7 @@ void Coastline(GlobeWork& w) {
             }
         }
         if (turn) {
-            w.RotationTemp = static_cast<float>(x);
-            x = x * ca - y * sa;
-            y = y * ca + static_cast<double>(w.RotationTemp) * sa;
+            w.RotationTemp = TurnPoint32(x, y, ca, sa);
         }
     }
 }

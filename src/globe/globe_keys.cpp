@@ -131,16 +131,6 @@ GlobeKeyOutcome ExtendedKey(GlobeWork& w) {
 
 }  // namespace
 
-void StepGlobeView(std::string& view, int direction) {
-    static const char* const kViewCycle[6] = {"Top", "Bottom", "Back", "RightSide", "Front", "LeftSide"};
-    for (int k = 0; k < 6; ++k) {
-        if (view == kViewCycle[k]) {
-            view = kViewCycle[(k + direction + 6) % 6];
-            return;
-        }
-    }
-}
-
 GlobeKeyOutcome KeysOfFrame(GlobeWork& w) {
     if (FirstCharCode(w.GlobeKey) != 16 && SceneKeyLeaves(w)) return GlobeKeyOutcome::Leave;
     if (w.GlobeKey.size() != 1) return GlobeKeyOutcome::AfterLoop;

@@ -6,6 +6,8 @@
 #include "core/core.h"
 #include "core/scene_table.h"
 #include "globe/globe.h"
+#include "planet/flight_steps.h"
+#include "planet/speed_filter.h"
 #include "physics/physics.h"
 #include "platform/platform.h"
 
@@ -59,9 +61,7 @@ void TurnOutlineAboutZ(GlobeWork& w) {
     for (int i = 1; i <= 1100; ++i) {
         double& x = OutlineX.Unchecked(i);
         double& y = OutlineY.Unchecked(i);
-        w.RotationTemp = static_cast<float>(x);
-        x = x * ca - y * sa;
-        y = static_cast<double>(w.RotationTemp) * sa + y * ca;
+        w.RotationTemp = TurnPoint32(x, y, ca, sa);
     }
 }
 
@@ -72,9 +72,7 @@ void TurnOutlineAboutX(GlobeWork& w) {
     for (int i = 1; i <= 1100; ++i) {
         double& y = OutlineY.Unchecked(i);
         double& z = OutlineZ.Unchecked(i);
-        w.RotationTemp = static_cast<float>(y);
-        y = y * cb - z * sb;
-        z = static_cast<double>(w.RotationTemp) * sb + z * cb;
+        w.RotationTemp = TurnPoint32(y, z, cb, sb);
     }
 }
 
@@ -127,18 +125,13 @@ void EruptionSetUp(GlobeWork& w) {
 }
 
 void SpeedFilterSetUp(GlobeWork& w) {
-    static constexpr float kLow[10] = {0, 0, 2, 3, 4, 5, 6, 7, 8, 0};
-    static constexpr float kHigh[10] = {0, 2, 3, 4, 5, 6, 7, 8, 10, 10};
     LabelMode = "Both";
     w.AirDrag = "Yes";
     SpeedColours = "No";
     DisplayFires = "No";
     KeepTrails = "Yes";
     EarthRotation = "No";
-    if (SpeedFilter >= 1 && SpeedFilter <= 9) {
-        w.SpeedFilterLow = kLow[SpeedFilter];
-        w.SpeedFilterHigh = kHigh[SpeedFilter];
-    }
+    SpeedFilterBand(SpeedFilter, w.SpeedFilterLow, w.SpeedFilterHigh);
     for (w.GlobeI = 1; w.GlobeI <= 300; w.GlobeI = w.GlobeI + 1) {
         for (w.GlobeJ = 1; w.GlobeJ <= 300; w.GlobeJ = w.GlobeJ + 1) {
             const int i = static_cast<int>(w.GlobeI), j = static_cast<int>(w.GlobeJ);

@@ -6,6 +6,7 @@
 
 #include "core/scene_table.h"
 #include "globe/globe.h"
+#include "planet/speed_filter.h"
 #include "platform/platform.h"
 
 namespace {
@@ -58,19 +59,6 @@ const StoryLine kStory[] = {
           "leave Egypt and travel to the desert."},
     {500, "The extensive devastation led to the destruction of many cities, and allowed the Hyksos, fleeing from "
           "their own devasted cities, to invade and conquer Egypt."},
-};
-
-const char* const kFilterText[10] = {
-    "",
-    "Display: 0 - 2 km/s ",
-    "Display: 2 - 3 km/s ",
-    "Display: 3 - 4 km/s ",
-    "Display: 4 - 5 km/s ",
-    "Display: 5 - 6 km/s ",
-    "Display: 6 - 7 km/s ",
-    "Display: 7 - 8 km/s ",
-    "Display: 8 - 10 km/s ",
-    "Display: 0 - 10 km/s ",
 };
 
 const char* const kLegend =
@@ -133,7 +121,7 @@ void GlobeOverlays(GlobeWork& w) {
     if (ParticleRows != "No") DrawTextAt(1740, 3, ParticleRows);
 
     SetColor(black, grey);
-    if (SpeedFilter >= 1 && SpeedFilter <= 9) DrawTextAt(870, 3, kFilterText[SpeedFilter]);
+    if (const char* filter = SpeedFilterText(SpeedFilter)) DrawTextAt(870, 3, filter);
 
     SetColor(MakeColor(55, 55, 55), sand);
     FilledBox(WorldX1, WorldY1, WorldX2, WorldY1 + 0.02 * h, sand);

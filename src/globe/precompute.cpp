@@ -8,31 +8,18 @@
 #include "ejecta/ejecta.h"
 #include "core/scene_table.h"
 #include "globe/globe.h"
+#include "planet/flight_steps.h"
+#include "planet/footprints.h"
 #include "platform/platform.h"
 
 namespace {
 
-struct Band {
-    float first, last;
-    uint32_t colour;
-};
-
-Band BandOf(int slot) {
-    switch (slot) {
-        case 0: return {1, 75, MakeColor(0, 255, 0)};
-        case 1: return {76, 95, MakeColor(255, 0, 0)};
-        case 2: return {96, 110, MakeColor(0, 0, 255)};
-        case 3: return {111, 125, MakeColor(255, 255, 255)};
-        default: return {126, 150, MakeColor(255, 255, 0)};
-    }
-}
-
 void ReserveBand(GlobeWork& w, int slot) {
     if (slot >= 0 && slot <= 4) {
-        const Band b = BandOf(slot);
-        w.BandFirstRow = b.first;
-        w.BandLastRow = b.last;
-        CurrentCometColour = static_cast<int32_t>(b.colour);
+        const SlotBand b = SlotBandOf(slot);
+        w.BandFirstRow = static_cast<float>(b.first);
+        w.BandLastRow = static_cast<float>(b.last);
+        CurrentCometColour = static_cast<int32_t>(CometSlotPaletteColour(slot));
     }
     const int32_t violet = static_cast<int32_t>(MakeColor(100, 0, 255));
     for (w.GlobeI = w.BandFirstRow; w.GlobeI <= w.BandLastRow; w.GlobeI = w.GlobeI + 1) {
@@ -164,15 +151,8 @@ void PrecomputeSlotContacts(GlobeWork& w) {
         }
         if (d < buried) w.PrecomputeStep = w.StepLimit;
 
-        // A comet at the centre (a slot no table filled) feels no pull: there is
-        // no direction to pull it in.
-        if (d > 0 && std::isfinite(d)) {
-            w.GravityAccel = static_cast<float>(gm / (static_cast<double>(d) * d) / 1E9);
-            const float q = w.GravityAccel / d;
-            w.PrecomputeVX = w.PrecomputeVX + (-x) * q;
-            w.PrecomputeVY = w.PrecomputeVY + (-y) * q;
-            w.PrecomputeVZ = w.PrecomputeVZ + (-z) * q;
-        }
+        // A comet at the centre (a slot no table filled) feels no pull.
+        PullTowardCentre(gm, d, w.GravityAccel, x, y, z, w.PrecomputeVX, w.PrecomputeVY, w.PrecomputeVZ);
         x = x + w.PrecomputeVX;
         y = y + w.PrecomputeVY;
         z = z + w.PrecomputeVZ;

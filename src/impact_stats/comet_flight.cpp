@@ -1,9 +1,10 @@
 // What every contact of a grid comet needs: its impact angle, the angle's 5-degree
-// bin, the colour of its angle class and the next slot of the impact details.
+// bin and the next slot of the impact details.
 #include <cmath>
 
 #include "core/core.h"
 #include "impact_stats/impact_demo.h"
+#include "planet/angle_classes.h"
 #include "platform/platform.h"
 
 namespace impact_stats {
@@ -42,17 +43,6 @@ void CountAngleBin(float angle, float computed, float& bin) {
     const int b = static_cast<int>(bin);
     AngleHistogramCount(b) += 1;
     AngleHistogramPercent(b) = 100 * AngleHistogramCount(b) / static_cast<double>(computed);
-}
-
-uint32_t AngleClassColour(float a) {
-    uint32_t colour = MakeColor(0, 155, 155);
-    if (a < 15) colour = MakeColor(155, 155, 255);
-    if (a < 10) colour = MakeColor(255, 255, 155);
-    if (a < 5) colour = MakeColor(255, 155, 155);
-    if (a < 2) colour = MakeColor(255, 0, 0);
-    if (a > 40 && a < 50) colour = MakeColor(0, 205, 155);
-    if (a >= 80) colour = MakeColor(0, 255, 255);
-    return colour;
 }
 
 void AdvanceDetailSlot(Demo& d) {

@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "core/frame_services.h"
 #include "impact_stats/impact_demo.h"
+#include "planet/globe_views.h"
 #include "platform/platform.h"
 #include "views/views.h"
 
@@ -61,15 +62,6 @@ void NextCometRadius() {
     CometRadius = UserCometRadius;
     DrawTextAt(220, 25, " Comet Diameter  " + DoubleToText(2 * CometRadius).substr(0, 6) + "     ");
     PresentFrame();
-}
-
-void NextStatsView(std::string& view, bool forward) {
-    static const char* const kCycle[6] = {"Top", "Bottom", "Back", "RightSide", "Front", "LeftSide"};
-    for (int k = 0; k < 6; ++k)
-        if (view == kCycle[k]) {
-            view = kCycle[(k + (forward ? 1 : 5)) % 6];
-            return;
-        }
 }
 
 void NextColourOverride() { StepColourOverride(); }
@@ -155,7 +147,7 @@ Next ResultKeys(Demo& d) {
             SaveResultImage();
             return Next::Redraw;
         } else if (code == 24 || code == 26) {
-            NextStatsView(d.StatsViewName, code == 24);
+            StepGlobeView(d.StatsViewName, code == 24 ? 1 : -1);
             return Next::Redraw;
         } else if (code == 27) {
             EndProgram();

@@ -19,6 +19,8 @@
 
 #include "core/core.h"
 #include "impact_stats/impact_demo.h"
+#include "planet/angle_classes.h"
+#include "planet/flight_steps.h"
 #include "platform/platform.h"
 
 namespace impact_stats {
@@ -108,11 +110,7 @@ inline __attribute__((always_inline)) void Step(Probe& p, const FlightParams& f,
             p.step = f.maxSteps;  // the rest of this step still runs
             sink.OnSunk(e);
         }
-        p.accel = static_cast<float>(f.gm / (static_cast<long double>(p.dist) * p.dist) / 1e9L);
-        const float q = p.accel / p.dist;
-        p.vx = (0 - p.x) * q + p.vx;
-        p.vy = (0 - p.y) * q + p.vy;
-        p.vz = (0 - p.z) * q + p.vz;
+        PullTowardCentre(f.gm, p.dist, p.accel, p.x, p.y, p.z, p.vx, p.vy, p.vz);
         p.prevX = p.x;
         p.prevY = static_cast<int32_t>(std::nearbyint(p.y));
         p.prevZ = p.z;

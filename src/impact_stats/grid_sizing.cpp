@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "impact_stats/impact_demo.h"
+#include "planet/flight_steps.h"
 #include "platform/platform.h"
 
 namespace impact_stats {
@@ -79,10 +80,7 @@ void FlyPlanarProbe(Demo& d, bool drawDots, uint32_t dotColour) {
         const long double sum = static_cast<long double>(d.ProbeX) * d.ProbeX + static_cast<long double>(d.ProbeY) * d.ProbeY;
         d.ProbeDist = static_cast<float>(std::sqrt(static_cast<double>(sum)));
         if (d.ProbeDist < contact) d.ProbeStep = d.MaxSteps;  // touches; the step still completes
-        d.ProbeAccel = static_cast<float>(gm / (static_cast<long double>(d.ProbeDist) * d.ProbeDist) / 1e9L);
-        const float q = d.ProbeAccel / d.ProbeDist;
-        d.ProbeVX = -d.ProbeX * q + d.ProbeVX;
-        d.ProbeVY = -d.ProbeY * q + d.ProbeVY;
+        PullTowardCentre(gm, d.ProbeDist, d.ProbeAccel, d.ProbeX, d.ProbeY, d.ProbeVX, d.ProbeVY);
         d.ProbeX = d.ProbeX + d.ProbeVX;
         d.ProbeY = d.ProbeY + d.ProbeVY;
         d.ProbeStep = d.ProbeStep + 1;

@@ -73,7 +73,6 @@ float ImpactAngleOf(float prevX, float prevY, float prevZ, float x, float y, flo
 float AngleBinOf(float angle);
 // Counts a sunk comet's angle in its bin, with the percentage of `computed`.
 void CountAngleBin(float angle, float computed, float& bin);
-uint32_t AngleClassColour(float angle);
 // The next impact-detail slot: row and column move on, FieldRowsUsed follows.
 void AdvanceDetailSlot(Demo& d);
 
@@ -98,17 +97,12 @@ double GridCometCount(const Demo& d);
 
 // ---------------------------------------------------------------- result view (result_view.cpp)
 void DrawResultView(Demo& d);
-// The projection of a planet-centred point in the view, and its visibility tests.
-bool ProjectForView(const std::string& view, double x, double y, double z, double& wx, double& wy);
-bool CoastPointShows(const std::string& view, double x, double y, double z);
-bool MarkShows(const std::string& view, double x, double y, double z);
 
 // ---------------------------------------------------------------- keys (demo_keys.cpp)
 Next CalculationKeys(Demo& d);
 Next ResultKeys(Demo& d);
 bool SpeedForDigit(int code, float& speed);
 void NextCometRadius();
-void NextStatsView(std::string& view, bool forward);
 void NextColourOverride();
 // Moves the window for an arrow, PgUp or PgDn key; false for other codes.
 bool MoveWindowByKey(float scan);

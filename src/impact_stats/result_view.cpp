@@ -5,58 +5,13 @@
 
 #include "core/core.h"
 #include "impact_stats/impact_demo.h"
+#include "planet/globe_views.h"
 #include "platform/platform.h"
 
 namespace impact_stats {
 
-bool ProjectForView(const std::string& view, double x, double y, double z, double& wx, double& wy) {
-    if (view == "Top") {
-        wx = x;
-        wy = y;
-    } else if (view == "Bottom") {
-        wx = -x;
-        wy = y;
-    } else if (view == "Back") {
-        wx = y;
-        wy = z;
-    } else if (view == "Front") {
-        wx = -y;
-        wy = z;
-    } else if (view == "LeftSide") {
-        wx = x;
-        wy = z;
-    } else if (view == "RightSide") {
-        wx = -x;
-        wy = z;
-    } else {
-        return false;
-    }
-    return true;
-}
-
-// Strict for the views along z and x; the side views include the dividing plane.
-bool CoastPointShows(const std::string& view, double x, double y, double z) {
-    if (view == "Top") return z > 0;
-    if (view == "Bottom") return z < 0;
-    if (view == "Back") return x > 0;
-    if (view == "Front") return x < 0;
-    if (view == "LeftSide") return y <= 0;
-    if (view == "RightSide") return y >= 0;
-    return false;
-}
-
-bool MarkShows(const std::string& view, double x, double y, double z) {
-    if (view == "Top") return z >= 0;
-    if (view == "Bottom") return z <= 0;
-    if (view == "Back") return x >= 0;
-    if (view == "Front") return x <= 0;
-    if (view == "LeftSide") return y <= 0;
-    if (view == "RightSide") return y >= 0;
-    return false;
-}
-
 void DrawResultView(Demo& d) {
-    const std::string& view = d.StatsViewName;
+    const int view = GlobeViewOf(d.StatsViewName);
     SetWorldWindow(WorldX1, WorldY1, WorldX2, WorldY2);
     const double h = static_cast<double>(WorldY2) - WorldY1;
     const float bandTop = static_cast<float>(WorldY2 - 0.02 * h - 0.0012 * h);
@@ -73,11 +28,11 @@ void DrawResultView(Demo& d) {
     for (int p = 1; p <= 1100; ++p) {
         const double x = OutlineX(p), y = OutlineY(p), z = OutlineZ(p);
         const double x2 = OutlineX(p + 1), y2 = OutlineY(p + 1), z2 = OutlineZ(p + 1);
-        if (!CoastPointShows(view, x, y, z)) continue;
+        if (!GlobeNearSideCoastline(view, x, y, z)) continue;
         if ((x == 0 && y == 0) || (x2 == 0 && y2 == 0)) continue;
         double ax, ay, bx, by;
-        ProjectForView(view, x, y, z, ax, ay);
-        ProjectForView(view, x2, y2, z2, bx, by);
+        GlobeProject(view, x, y, z, ax, ay);
+        GlobeProject(view, x2, y2, z2, bx, by);
         DrawLine(ax, ay, bx, by, white);
     }
 
@@ -86,9 +41,9 @@ void DrawResultView(Demo& d) {
         for (int j = 1; j <= 300; ++j) {
             if (ParticleState.Unchecked(i, j) != 1) continue;
             const double x = ParticleX.Unchecked(i, j), y = ParticleY.Unchecked(i, j), z = ParticleZ.Unchecked(i, j);
-            if (!MarkShows(view, x, y, z)) continue;
+            if (!GlobeNearSideInclusive(view, x, y, z)) continue;
             double wx, wy;
-            ProjectForView(view, x, y, z, wx, wy);
+            GlobeProject(view, x, y, z, wx, wy);
             DrawCircle(wx, wy, ParticleSize.Unchecked(i, j), static_cast<uint32_t>(ParticleColour.Unchecked(i, j)));
         }
 

@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "impact_stats/impact_demo.h"
+#include "planet/angle_classes.h"
 #include "platform/platform.h"
 
 namespace impact_stats {

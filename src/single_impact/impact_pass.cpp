@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "core/core.h"
+#include "planet/angle_classes.h"
+#include "planet/flight_steps.h"
 #include "platform/platform.h"
 #include "single_impact/single_impact.h"
 
@@ -25,17 +27,6 @@ float ImpactAngleBetween(float px, int32_t py, float pz, float qx, float qy, flo
     const float degrees = ArcCosine(cosine) * 180.0f;
     const float turned = static_cast<float>(static_cast<double>(degrees) / Pi);
     return turned - 90.0f;
-}
-
-uint32_t AngleClassColour(float a) {
-    uint32_t colour = MakeColor(0, 155, 155);
-    if (a < 15) colour = MakeColor(155, 155, 255);
-    if (a < 10) colour = MakeColor(255, 255, 155);
-    if (a < 5) colour = MakeColor(255, 155, 155);
-    if (a < 2) colour = MakeColor(255, 0, 0);
-    if (a > 40 && a < 50) colour = MakeColor(0, 205, 155);
-    if (a >= 80) colour = MakeColor(0, 255, 255);
-    return colour;
 }
 
 namespace {
@@ -140,9 +131,8 @@ float PullRatio() {
 }
 
 void CentreGravityStep() {
-    const long double dist = Study.CentreDist;
-    Study.GravityDv = static_cast<float>(static_cast<long double>(PlanetGM) / (dist * dist) / 1E9L *
-                                         static_cast<long double>(Study.StepSeconds));
+    Study.GravityDv = PullAt(static_cast<long double>(PlanetGM), Study.CentreDist,
+                             static_cast<long double>(Study.StepSeconds));
     const float ratio = PullRatio();
     Study.CentreVX = Study.CentreVX - Study.CentreX * ratio;
     Study.CentreVY = Study.CentreVY - Study.CentreY * ratio;

@@ -79,7 +79,6 @@ void SaveStudyCapture();
 // The impact angle (degrees) from the previous point (px, py rounded, pz) to
 // (qx, qy, qz), and the colour class of an impact angle.
 float ImpactAngleBetween(float px, int32_t py, float pz, float qx, float qy, float qz);
-uint32_t AngleClassColour(float angle);
 
 // The settings editor's number reading: the value of a field text as a 32-bit
 // (or 64-bit) value; false, with value unchanged, when it is not finite there.

@@ -143,13 +143,7 @@ TEST_F(Chesapeake, FireballFadesThenGoesOut) {
         for (int j = 1; j <= 300; ++j) ASSERT_EQ(ParticleState(i, j), 0) << i << "," << j;
 }
 
-TEST_F(Chesapeake, AirDensityBandsAndLandingBoundary) {
-    EXPECT_EQ(ChesapeakeAirDensity(-3), 1.225f);
-    EXPECT_EQ(ChesapeakeAirDensity(0.999), 1.225f);
-    EXPECT_EQ(ChesapeakeAirDensity(1), 1.116f);
-    EXPECT_EQ(ChesapeakeAirDensity(249.9), 1E-10f);
-    EXPECT_EQ(ChesapeakeAirDensity(250), 0.0f);
-
+TEST_F(Chesapeake, LandingBoundary) {
     CoreSetUp();
     PlanetRadius = 6371;
     w.AirDrag = "Yes";

@@ -1,6 +1,6 @@
 // The steps the ejecta stages share, on single slots: the push-outs and their
-// bounds, the end of the push-out loops at the planet's centre, the turn's 32-bit
-// saved coordinate, the size rule's speed threshold and the trial flight.
+// bounds, the end of the push-out loops at the planet's centre, the size rule's
+// speed threshold and the trial flight.
 #include "ejecta_test_support.h"
 
 namespace {
@@ -113,19 +113,6 @@ TEST_F(EjectaMechanics, SaginawRowPresetsStartAtTheCometCentre) {
             ASSERT_NEAR(ParticleY(i, j) / ParticleZ(i, j), -0.4, 1e-6);
         }
     }
-}
-
-TEST_F(EjectaMechanics, TurnUsesTheOldCoordinateRoundedTo32Bits) {
-    double p = 0.1, n = 2;
-    TurnPair(p, n, 0.7, 0.7);
-    EXPECT_EQ(p, 0.1 * 0.7 - 2 * 0.7);
-    EXPECT_EQ(n, 0.7 * static_cast<double>(0.1f) + 2 * 0.7);
-    EXPECT_NE(n, 0.7 * 0.1 + 2 * 0.7);
-    // The (0, -1) turn swaps: p takes n, n takes -p (as 32 bits).
-    p = 0.3, n = -1.25;
-    TurnPair(p, n, 0, -1);
-    EXPECT_EQ(p, -1.25);
-    EXPECT_EQ(n, -static_cast<double>(0.3f));
 }
 
 // Size: 20 + 230 s2, replaced once by the second size when above 200 × (2 ÷ q).

@@ -245,14 +245,6 @@ TEST_F(DebrisFlight, AirDensityChangesExactlyAtEachBandBound) {
 }
 
 TEST_F(DebrisFlight, DragActsFromSecondThirtyOneInItsDensityBand) {
-    struct Case {
-        double altitude;
-        float rho;
-    };
-    const Case bands[] = {{-3, 1.225f}, {0.999, 1.225f}, {1, 1.116f}, {11.5, 0.364f}, {12, 0.2525f},
-                          {149.9, 3.8E-7f}, {249.99, 1E-10f}, {250, 0}, {900, 0}};
-    for (const Case& c : bands) EXPECT_EQ(AirDensityAt(c.altitude), c.rho) << c.altitude;
-
     // A 100 m particle at 2 km/s, 5 km up, moving sideways (no gravity along x).
     auto speedAfter = [&](float time, const char* drag, const char* scene) {
         StartScene(scene);

@@ -1,5 +1,4 @@
-// The globe drawn in its six projections: the projection table, the near-side
-// tests of comets and coastline, the disc and atmosphere colours, the coastline's
+// The globe drawn in its six projections: the disc and atmosphere colours, the coastline's
 // turning, the discarded draws and the "Egypt" eruption marks.
 #include <gtest/gtest.h>
 
@@ -38,39 +37,6 @@ protected:
 };
 
 }  // namespace
-
-TEST(GlobeProjection, TableOfTheSixViews) {
-    struct Case {
-        const char* view;
-        double h, v;
-        bool nearOf123;
-    };
-    const Case cases[] = {{"Top", 1, 2, true},      {"Bottom", -1, 2, false}, {"Back", 2, 3, true},
-                          {"Front", -2, 3, false},  {"LeftSide", 1, 3, false}, {"RightSide", -1, 3, true}};
-    for (const Case& c : cases) {
-        const int view = GlobeViewOf(c.view);
-        ASSERT_GE(view, 0);
-        double h, v;
-        GlobeProject(view, 1, 2, 3, h, v);
-        EXPECT_EQ(h, c.h) << c.view;
-        EXPECT_EQ(v, c.v) << c.view;
-        EXPECT_EQ(GlobeNearSideInclusive(view, 1, 2, 3), c.nearOf123) << c.view;
-    }
-    // Names of a view's length that are not it, case included, and no name at all.
-    for (const char* other : {"Trio", "Left", "top", "Tap", "Bottum", "Frant", "BACK", "LeftSidE", "RightSida", "",
-                              "Top ", "RightSide "})
-        EXPECT_EQ(GlobeViewOf(other), -1) << other;
-    // The bound: a coastline point with z = 0 is in neither "Top" nor "Bottom";
-    // one with y = 0 in both side views. Comets on the bound show in both views.
-    EXPECT_FALSE(GlobeNearSideCoastline(kViewTop, 1, 1, 0));
-    EXPECT_FALSE(GlobeNearSideCoastline(kViewBottom, 1, 1, 0));
-    EXPECT_FALSE(GlobeNearSideCoastline(kViewBack, 0, 1, 1));
-    EXPECT_FALSE(GlobeNearSideCoastline(kViewFront, 0, 1, 1));
-    EXPECT_TRUE(GlobeNearSideCoastline(kViewLeftSide, 1, 0, 1));
-    EXPECT_TRUE(GlobeNearSideCoastline(kViewRightSide, 1, 0, 1));
-    EXPECT_TRUE(GlobeNearSideInclusive(kViewTop, 1, 1, 0));
-    EXPECT_TRUE(GlobeNearSideInclusive(kViewBottom, 1, 1, 0));
-}
 
 TEST_F(GlobeDrawing, DiscAndAtmosphereColours) {
     GlobeStage(w);

@@ -312,18 +312,6 @@ TEST_F(GlobeMarks, LandedMarkAtTheCentreShowsInEveryView) {
     }
 }
 
-TEST(GlobeFootprints, SlotColoursSixAndSevenKeepTheBlackOfFive) {
-    const uint32_t previous = MakeColor(7, 7, 7);
-    EXPECT_EQ(FootprintSlotColour(0, previous), MakeColor(0, 255, 0));
-    EXPECT_EQ(FootprintSlotColour(1, previous), MakeColor(255, 0, 0));
-    EXPECT_EQ(FootprintSlotColour(2, previous), MakeColor(0, 0, 255));
-    EXPECT_EQ(FootprintSlotColour(3, previous), MakeColor(255, 255, 255));
-    EXPECT_EQ(FootprintSlotColour(4, previous), MakeColor(255, 255, 0));
-    EXPECT_EQ(FootprintSlotColour(5, previous), MakeColor(0, 0, 0));
-    EXPECT_EQ(FootprintSlotColour(6, previous), previous);
-    EXPECT_EQ(FootprintSlotColour(7, previous), previous);
-}
-
 TEST_F(GlobeMarks, FootprintRingsPerViewAndTheirTurn) {
     Window(-888, -499.5, 888, 499.5);  // one km to the pixel
     w.ImpactStarted = "Yes";

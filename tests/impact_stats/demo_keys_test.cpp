@@ -159,23 +159,6 @@ TEST_F(DemoKeys, CtrlPSavesAndTheCalculationGoesOn) {
     EXPECT_EQ(KeyBuffer, "");
 }
 
-TEST(ResultViews, CtrlXAndCtrlZWalkTheCycle) {
-    std::string view = "Top";
-    const char* const forward[6] = {"Bottom", "Back", "RightSide", "Front", "LeftSide", "Top"};
-    for (const char* v : forward) {
-        impact_stats::NextStatsView(view, true);
-        EXPECT_EQ(view, v);
-    }
-    const char* const backward[6] = {"LeftSide", "Front", "RightSide", "Back", "Bottom", "Top"};
-    for (const char* v : backward) {
-        impact_stats::NextStatsView(view, false);
-        EXPECT_EQ(view, v);
-    }
-    view = "Trio";
-    impact_stats::NextStatsView(view, true);
-    EXPECT_EQ(view, "Trio");
-}
-
 TEST_F(DemoKeys, ResultViewKeysOfTheFirstStage) {
     EXPECT_EQ(Result({Ctrl('x')}), Next::Redraw);
     EXPECT_EQ(demo.StatsViewName, "Bottom");

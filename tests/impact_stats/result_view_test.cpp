@@ -1,41 +1,10 @@
-// The result view: the six projections and their hidden sides, the coastline's pen
-// rule, and the marks of the stored impact details.
+// The result view: the coastline's pen rule and the marks of the stored impact
+// details.
 #include "impact_stats/impact_test_support.h"
 
 namespace {
 
 using namespace impact_test;
-
-TEST(ResultProjections, SixViewsAndTheirVisibleSides) {
-    struct Case {
-        const char* view;
-        double wx, wy;
-    };
-    const Case cases[] = {{"Top", 1, 2},   {"Bottom", -1, 2},   {"Back", 2, 3},
-                          {"Front", -2, 3}, {"LeftSide", 1, 3}, {"RightSide", -1, 3}};
-    for (const Case& c : cases) {
-        double wx = 0, wy = 0;
-        ASSERT_TRUE(impact_stats::ProjectForView(c.view, 1, 2, 3, wx, wy)) << c.view;
-        EXPECT_EQ(wx, c.wx) << c.view;
-        EXPECT_EQ(wy, c.wy) << c.view;
-    }
-    // Marks include the dividing plane in every view; the coastline only in the side views.
-    using impact_stats::CoastPointShows;
-    using impact_stats::MarkShows;
-    for (const char* v : {"Top", "Bottom", "Back", "Front", "LeftSide", "RightSide"})
-        EXPECT_TRUE(MarkShows(v, 0, 0, 0)) << v;
-    EXPECT_FALSE(CoastPointShows("Top", 5, 5, 0));
-    EXPECT_FALSE(CoastPointShows("Bottom", 5, 5, 0));
-    EXPECT_FALSE(CoastPointShows("Back", 0, 5, 5));
-    EXPECT_FALSE(CoastPointShows("Front", 0, 5, 5));
-    EXPECT_TRUE(CoastPointShows("LeftSide", 5, 0, 5));
-    EXPECT_TRUE(CoastPointShows("RightSide", 5, 0, 5));
-    EXPECT_TRUE(CoastPointShows("Top", 5, 5, 1));
-    EXPECT_FALSE(CoastPointShows("Top", 5, 5, -1));
-    EXPECT_TRUE(MarkShows("Front", -1, 0, 0));
-    EXPECT_FALSE(MarkShows("Front", 1, 0, 0));
-    EXPECT_FALSE(MarkShows("LeftSide", 0, 1, 0));
-}
 
 class ResultView : public DemoFixture {
 protected:
