@@ -10,6 +10,7 @@
 
 #include "core/scene_table.h"
 #include "globe/globe_test_support.h"
+#include "planet/flight_steps.h"
 
 using namespace globe_test;
 
