@@ -52,9 +52,10 @@ void CometStep(GlobeWork& w) {
 
 namespace {
 
-// Thirty short lines around the particle's drawn place, redder the lower it is.
-void FireStreaks(GlobeWork& w, int view, int i, int j) {
-    const float k = static_cast<float>((200 + PlanetRadius - w.CentreDistance) / 4);
+// Thirty short lines around the drawn place of slot (i, j), at distance d from the
+// centre: redder the lower it is.
+void FireStreaks(int view, int i, int j, float d) {
+    const float k = static_cast<float>((200 + PlanetRadius - d) / 4);
     const float red = 4 * k + 50;
     const uint32_t colour = MakeColor(std::nearbyint(red), 50, 0);
     double h, v;
@@ -77,6 +78,7 @@ void DebrisStep(GlobeWork& w) {
     else if (ParticleRows == "300") w.GlobeRowCount = 300;
     if (SceneName == "Egypt") {
         w.GlobeRowCount = 175;
+        // Deliberately not the drawing's > 40: rows 176-225 fly from 141 on, are drawn from 41.
         if (w.SceneTime > 140) w.GlobeRowCount = 225;
     }
 
@@ -85,6 +87,7 @@ void DebrisStep(GlobeWork& w) {
     const bool drag = w.AirDrag == "Yes" && w.SceneTime > 30;
     const bool turning = EarthRotation == "Yes";
     const bool fires = w.SceneTime > 70 && DisplayFires == "Yes";
+    // "Egypt" lands later and on the bare radius, every other scene 2 km above it.
     const bool landingTime = egypt ? w.SceneTime > 5 : w.SceneTime > 3;
     const bool dropping = w.SceneTime < 3500;
     const double R = PlanetRadius;
@@ -166,7 +169,7 @@ void DebrisStep(GlobeWork& w) {
                 const float d = w.CentreDistance;
                 if (fires && d <= fireHeight) {
                     w.ParticleSpeed = static_cast<float>(std::sqrt(vx * vx + vy * vy + vz * vz));
-                    if (w.ParticleSpeed > 6 && view >= 0) FireStreaks(w, view, i, j);
+                    if (w.ParticleSpeed > 6 && view >= 0) FireStreaks(view, i, j, d);
                 }
                 if (landingTime && d <= ground) ParticleState.Unchecked(i, j) = 1;
                 if (dropping && d > 50000) ParticleState.Unchecked(i, j) = 0;
