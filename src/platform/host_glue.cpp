@@ -16,6 +16,7 @@
 
 #include "platform/host.h"
 #include "platform/platform.h"
+#include "platform/raster.h"
 
 // ---------------------------------------------------------------- presentation
 
@@ -237,4 +238,12 @@ void EndProgram() {
     }
     CurrentHost().Exit();
     std::abort();  // Exit never comes back
+}
+
+void ResetPlatformState() {
+    SetRandomState(327680);                                 // the generator's first state
+    SetColor(MakeColor(255, 255, 255), MakeColor(0, 0, 0));  // the text colours a new process starts with
+    raster::ResetTextForScreen();
+    raster::ForgetConcentricDiscs();
+    g_mouse = MouseEvent{};
 }
