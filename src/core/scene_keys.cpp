@@ -47,23 +47,36 @@ void SaveDesktopCapture() {
 
 namespace {
 
-// The row whose key is `code` (a scan code when `extended`), or nullptr.
+// The scene a key names: its row, or among rows sharing the key the one after
+// the scene SceneName names (the first when that is none of them); nullptr for
+// no scene key.
 const SceneRow* RowOfKey(int code, bool extended) {
+    const SceneRow* first = nullptr;
+    bool takeNext = false;
     for (int n = 0; n < SceneCount(); ++n) {
         const SceneRow& row = SceneRows()[n];
-        if (row.key != 0 && row.key == code && row.extended == extended) return &row;
+        if (row.key == 0 || row.key != code || row.extended != extended) continue;
+        if (takeNext) return &row;
+        if (!first) first = &row;
+        takeNext = SceneName == row.name;
     }
+    return first;
+}
+
+void Start(const SceneRow& row, const char* imagePrefix, const char* reverseTime) {
+    SceneName = row.name;
+    if (imagePrefix) ImagePrefix = imagePrefix;
+    if (reverseTime) ReverseTime = reverseTime;
+}
+
+// A further Ctrl+letter key of a scene, or nullptr.
+const SceneKeyRow* FurtherKey(int code) {
+    for (int n = 0; n < SceneKeyCount(); ++n)
+        if (SceneKeyRows()[n].key == code) return &SceneKeyRows()[n];
     return nullptr;
 }
 
-// Ctrl+I, Ctrl+K and Ctrl+O start "Encke" into one of its picture folders.
-void Encke(const char* imagePrefix, const char* reverseTime) {
-    SceneName = "Encke";
-    ImagePrefix = imagePrefix;
-    ReverseTime = reverseTime;
-}
-
-constexpr int kCtrlH = 8, kCtrlI = 9, kCtrlK = 11, kCtrlM = 13, kCtrlN = 14, kCtrlO = 15, kCtrlP = 16, kEsc = 27;
+constexpr int kCtrlH = 8, kEnter = 13, kCtrlP = 16, kEsc = 27;
 
 }  // namespace
 
@@ -73,7 +86,7 @@ void SelectSceneByKey(std::string& key, std::string& loopCommand) {
     if (key.size() > 1) {
         // F1 to F5.
         if (const SceneRow* row = RowOfKey(static_cast<unsigned char>(key[1]), true))
-            SceneName = row->name;
+            Start(*row, row->profile.keyImagePrefix, row->profile.keyReverseTime);
         else
             loopCommand = "";
         return;
@@ -85,30 +98,22 @@ void SelectSceneByKey(std::string& key, std::string& loopCommand) {
             SceneName = "Menu";
             loopCommand = "StartOverMenu";
             return;
-        case kCtrlI: Encke("D:/CometEnckeImages1/", "Yes"); return;  // also Tab
-        case kCtrlK: Encke("D:/CometImages/", "No"); return;
-        case kCtrlO: Encke("D:/CometEnckeImages3/", "No"); return;
-        case kCtrlM:  // also Enter: late in a scene it is taken for Enter
-            if (StepCount > 5000)
-                loopCommand = "";
-            else
-                SceneName = "MARS";
-            return;
-        case kCtrlN:  // the three Earth skies in turn
-            if (SceneName == "Earth and Encke Nov") SceneName = "Earth and Encke July";
-            else if (SceneName == "Earth and Encke July") SceneName = "Earth and ST";
-            else SceneName = "Earth and Encke Nov";
-            return;
         case kCtrlP:
             SaveDesktopCapture();
             loopCommand = "";
             return;
         case kEsc: EndProgram();
-        default:
-            if (const SceneRow* row = RowOfKey(code, false))
-                SceneName = row->name;
-            else
-                loopCommand = "";
-            return;
+        default: break;
     }
+    if (const SceneKeyRow* further = FurtherKey(code)) {
+        Start(SceneOfId(further->id), further->imagePrefix, further->reverseTime);
+        return;
+    }
+    const SceneRow* row = RowOfKey(code, false);
+    // Ctrl+M is also Enter: late in a scene it is taken for Enter.
+    if (!row || (code == kEnter && StepCount > 5000)) {
+        loopCommand = "";
+        return;
+    }
+    Start(*row, row->profile.keyImagePrefix, row->profile.keyReverseTime);
 }

@@ -7,40 +7,45 @@ namespace {
 using F = SceneFamily;
 
 constexpr SceneRow kRows[] = {
-    {"Swift Tuttle from above at 66.55 degrees after impact - Relative Speed 42 km/s", F::TwoDimensional, 59, true},
-    {"From Above at 45 degrees - Relative Speed 40 km/s", F::TwoDimensional, 60, true},
-    {"Overtaking Earth from behind at 10 km/s", F::TwoDimensional, 61, true},
-    {"Crossing from Sun 100km comet - Relative Speed 40 km/s", F::TwoDimensional, 62, true},
-    {"Head On Impact as if Halley's comet hit - Relative Speed 70 km/s", F::TwoDimensional, 63, true},
-    {"SwiftTuttle Impact at Start", F::SwiftTuttle, 17, false},
-    {"SwiftTuttle Orbit, outgassing along the orbit", F::SwiftTuttle, 23, false},
-    {"Encke", F::Encke, 11, false},
-    {"Impact Jupiter then Earth twice at 1.5 and 1.6 years later", F::Jupiter, 5, false},
-    {"Impact Jupiter then Earth a year later", F::Jupiter, 18, false},
-    {"Impact Jupiter, near miss Earth, then impact Earth 8.1 years later", F::Jupiter, 20, false},
-    {"Impact Earth not Jupiter", F::Jupiter, 21, false},
-    {"Impact Jupiter then Earth 10.2 years later", F::Jupiter, 25, false},
-    {"Carolina Bays", F::GlobeImpact, 19, false},
-    {"Saginaw 1", F::GlobeImpact, 4, false},
-    {"Saginaw 2", F::GlobeImpact, 6, false},
-    {"Egypt", F::GlobeImpact, 7, false},
-    {"MARS", F::GlobeImpact, 13, false},
-    {"Earth and Encke Nov", F::EnckeSky, 14, false},
-    {"Earth and Encke July", F::EnckeSky, 0, false},
-    {"Earth and ST", F::EnckeSky, 0, false},
-    {"Venus and Encke", F::EnckeSky, 22, false},
-    {"Mercury and Encke", F::EnckeSky, 2, false},
-    // No key starts it; the globe procedure still knows it.
-    {"Encke and Swift-Tuttle Origins", F::EnckeSky, 0, false},
-    {"ChesapeakeBay", F::Chesapeake, 10, false},
-    {"Demonstration of impact probabilities", F::ImpactStats, 1, false},
-    {"Demo Shapes", F::SingleImpact, 12, false},
+#define KELVARA_SCENE(id, name, family, key, extended, ...) \
+    {SceneId::id, name, F::family, key, extended, SceneProfile{__VA_ARGS__}},
+#include "core/scene_list.h"
+#undef KELVARA_SCENE
+};
+
+constexpr SceneKeyRow kKeyRows[] = {
+#define KELVARA_SCENE(...)
+#define KELVARA_SCENE_KEY(id, key, prefix, reverse) {SceneId::id, key, prefix, reverse},
+#include "core/scene_list.h"
+#undef KELVARA_SCENE_KEY
+#undef KELVARA_SCENE
+};
+
+constexpr SceneRow kNoScene{SceneId::None, "", F::None, 0, false, SceneProfile{}};
+
+// The ids count the rows in list order, so an id is its row's index plus one.
+constexpr bool IdsFollowTheRows() {
+    for (int n = 0; n < static_cast<int>(sizeof kRows / sizeof kRows[0]); ++n)
+        if (static_cast<int>(kRows[n].id) != n + 1) return false;
+    return true;
+}
+static_assert(IdsFollowTheRows());
+
+constexpr PlanetFacts kPlanets[] = {
+    {6371, 5.972L, 24, true},      // Earth
+    {2439.7, 3.3011L, 23, false},  // Mercury
+    {6052, 4.8675L, 24, false},    // Venus
+    {3396, 6.417L, 23, true},      // Mars
 };
 
 }  // namespace
 
+const PlanetFacts& FactsOf(PlanetBody body) { return kPlanets[static_cast<int>(body)]; }
+
 const SceneRow* SceneRows() { return kRows; }
 int SceneCount() { return static_cast<int>(sizeof kRows / sizeof kRows[0]); }
+const SceneKeyRow* SceneKeyRows() { return kKeyRows; }
+int SceneKeyCount() { return static_cast<int>(sizeof kKeyRows / sizeof kKeyRows[0]); }
 
 const SceneRow* FindScene(const std::string& name) {
     for (const SceneRow& row : kRows)
@@ -48,12 +53,23 @@ const SceneRow* FindScene(const std::string& name) {
     return nullptr;
 }
 
+const SceneRow& SceneOfId(SceneId id) {
+    const int n = static_cast<int>(id) - 1;
+    return n >= 0 && n < SceneCount() ? kRows[n] : kNoScene;
+}
+
 SceneFamily FamilyOfScene(const std::string& name) {
     const SceneRow* row = FindScene(name);
     return row ? row->family : SceneFamily::None;
 }
 
-void BeginSceneFamily() { scene_table_detail::running = FamilyOfScene(SceneName); }
+const SceneRow& scene_table_detail::NoScene() { return kNoScene; }
+
+void StartScene(const std::string& name) {
+    const SceneRow* row = FindScene(name);
+    if (&name != &SceneName) SceneName = name;
+    scene_table_detail::running = row ? row : &kNoScene;
+}
 
 bool IsPresentationFamily(SceneFamily family) {
     return IsGlobeFamily(family) || family == SceneFamily::Chesapeake || family == SceneFamily::ImpactStats ||

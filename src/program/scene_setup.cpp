@@ -43,7 +43,7 @@ void ClearOutlinePoints() {
 }  // namespace
 
 void CommonSceneSetUp() {
-    BeginSceneFamily();
+    StartScene(SceneName);
     SeedRandom(32);
     ClearViewport();
 

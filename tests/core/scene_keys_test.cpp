@@ -86,8 +86,7 @@ TEST_F(SceneKeys, EveryKeyCode) {
 
     for (const KeyCase& c : cases) {
         std::string before = c.sceneBefore.empty() ? "Encke" : c.sceneBefore;
-        SceneName = before;
-        BeginSceneFamily();
+        StartScene(before);
         StepCount = c.stepCount;
         ImagePrefix = "D:/CometImages/Comets";
         ReverseTime = "Maybe";
@@ -168,8 +167,7 @@ TEST_F(CtrlP, FileNamesByScene) {
         SCOPED_TRACE(c.scene + " at step " + std::to_string(c.stepCount));
         std::filesystem::remove_all("Images");
         std::filesystem::create_directories("Images");
-        SceneName = c.scene;
-        BeginSceneFamily();
+        StartScene(c.scene);
         MenuShowing = c.menuShowing;
         StepCount = c.stepCount;
         Press();
@@ -181,8 +179,7 @@ TEST_F(CtrlP, FileNamesByScene) {
 }
 
 TEST_F(CtrlP, NoticeColoursAndCapture) {
-    SceneName = kF1;
-    BeginSceneFamily();
+    StartScene(kF1);
     StepCount = 7;
     // Something on the screen to be captured.
     SetColor(MakeColor(255, 255, 255), MakeColor(0, 0, 0));
@@ -213,8 +210,7 @@ TEST_F(CtrlP, NoticeColoursAndCapture) {
 }
 
 TEST_F(CtrlP, RunningSeriesEndsWithoutAFile) {
-    SceneName = kF1;
-    BeginSceneFamily();
+    StartScene(kF1);
     StepCount = 9;
     ImagesToSave = 50;
     long frames = host.framesPresented;
@@ -226,8 +222,7 @@ TEST_F(CtrlP, RunningSeriesEndsWithoutAFile) {
 }
 
 TEST_F(CtrlP, FailedWriteGivesOneReportAndNoNotice) {
-    SceneName = kF1;
-    BeginSceneFamily();
+    StartScene(kF1);
     StepCount = 3;
     ImagePrefix = "Missing/Shot";
     PresentFrame();

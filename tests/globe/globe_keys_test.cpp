@@ -179,8 +179,7 @@ TEST_F(GlobeKeys, EndPresets) {
     After(Extended(79));
     ExpectWindow(-14850, -8355, 14850, 8355);
     EXPECT_EQ(CloseUpView, "No");
-    SceneName = "Egypt";
-    BeginSceneFamily();
+    StartScene("Egypt");
     After(Extended(79));
     ExpectWindow(-4173, 1534, 4173, 6237);
     SceneName = "MARS";
@@ -188,8 +187,7 @@ TEST_F(GlobeKeys, EndPresets) {
     After(Extended(79));
     ExpectWindow(-2086, -474, 2086, 1877);
 
-    SceneName = "Venus and Encke";
-    BeginSceneFamily();
+    StartScene("Venus and Encke");
     CloseUpView = "No";
     const char* names[] = {"WholePlanet", "OneBackFrom Planet", "EarthVenusMercuryOrbits", "SaturnJupiter",
                            "AllPlanetOrbits", "WholePlanet"};

@@ -101,8 +101,7 @@ const Variant kVariants[] = {
 TEST(SolarSystemBodies, StartStatesOfEverySceneVariant) {
     for (const Variant& v : kVariants) {
         RestoreStartupState();
-        SceneName = v.scene;
-        BeginSceneFamily();
+        StartScene(v.scene);
         ReverseTime = v.reverseTime;
         InitSolarSystemBodies();
         for (int b = 0; b < 9; ++b) {
@@ -135,8 +134,7 @@ TEST(SolarSystemBodies, MassesGravityAndRadiiInEveryScene) {
     };
     for (const char* scene : {kF1, "Encke", kJupiterYear, kEarthNotJupiter}) {
         RestoreStartupState();
-        SceneName = scene;
-        BeginSceneFamily();
+        StartScene(scene);
         GravConst = 1;  // set again by the bodies' set-up
         InitSolarSystemBodies();
         EXPECT_EQ(GravConst, TenPowerTimes(6.67408L, -11));
@@ -158,8 +156,7 @@ TEST(SolarSystemBodies, SwitchesOnAndScratchUntouched) {
     EarthDist = 5;
     JupiterMoonAccel = 6;
     const uint32_t randomBefore = RandomState();
-    SceneName = "Encke";
-    BeginSceneFamily();
+    StartScene("Encke");
     InitSolarSystemBodies();
     for (const char* g :
          {"GravityEarth", "GravityMars", "GravityJupiter", "GravitySaturn", "GravityUranusNeptune"})

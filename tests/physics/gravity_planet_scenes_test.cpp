@@ -338,8 +338,7 @@ TEST_F(PlanetGravity, FamilyFollowsTheSceneName) {
         ParticleState(i, j) = 1;
     };
     for (const char* scene : {kF1, kF2, kF3, kF4, kF5, "Some other name"}) {
-        SceneName = scene;
-        BeginSceneFamily();
+        StartScene(scene);
         particle(100, 100);
         NucleusDistance = -1;
         Call(100, 100);
@@ -348,24 +347,20 @@ TEST_F(PlanetGravity, FamilyFollowsTheSceneName) {
     for (const char* scene : {kEarthNotJupiter, kJupiterYear, kJupiterTwice, kJupiterNearMiss, kJupiter10, kEncke,
                               kStImpact, kStOrbit}) {
         // The other families work on the bodies of their own scenes.
-        SceneName = scene;
-        BeginSceneFamily();
+        StartScene(scene);
         InitSolarSystemBodies();
-        SceneName = kF1;
-        BeginSceneFamily();
+        StartScene(kF1);
         particle(100, 100);
         particle(100, 101);
         Call(100, 100);
-        SceneName = scene;
-        BeginSceneFamily();
+        StartScene(scene);
         NucleusDistance = -1;
         Call(100, 101);
         EXPECT_EQ(NucleusDistance, -1) << scene;
         particle(100, 101);
         Call(100, 101);
         EXPECT_EQ(NucleusDistance, -1) << scene;
-        SceneName = kF1;
-        BeginSceneFamily();
+        StartScene(kF1);
         particle(100, 101);
         Call(100, 101);
         EXPECT_GT(NucleusDistance, 0) << scene;

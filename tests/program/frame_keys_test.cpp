@@ -24,8 +24,7 @@ protected:
         return exit;
     }
     void InScene(const std::string& scene, int step = 100) {
-        SceneName = scene;
-        BeginSceneFamily();
+        ::StartScene(scene);
         StepCount = step;
         test_support::SetWorldVariables(-3000, -10000, 35000, 11375);
     }

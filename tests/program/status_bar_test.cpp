@@ -20,8 +20,7 @@ const uint32_t kLegendText = MakeColor(55, 55, 55);
 class StatusBarTest : public FrameFixture {
 protected:
     void InScene(const std::string& scene, int step) {
-        SceneName = scene;
-        BeginSceneFamily();
+        ::StartScene(scene);
         StepCount = step;
         test_support::SetWorldVariables(-3000, -10000, 35000, 11375);
         GridCentreX = 150;

@@ -27,8 +27,7 @@ protected:
 
     // One key in `scene`; SceneName is passed as the caller passes it.
     void Press(float code, const std::string& scene) {
-        SceneName = scene;
-        BeginSceneFamily();
+        StartScene(scene);
         command = "key";
         float scan = code;
         ExtendedKeyHandler(scan, SceneName, command);

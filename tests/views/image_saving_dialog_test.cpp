@@ -32,8 +32,7 @@ class DialogTest : public FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        SceneName = kF1;
-        BeginSceneFamily();
+        ::StartScene(kF1);
         test_support::SetWorldVariables(-3000, -10000, 35000, 11375);
         ImagePrefix = kEntryPrefix;
         ImagesToSave = 7;
@@ -132,8 +131,7 @@ TEST_F(DialogTest, ScriptedSequencesLeadToTheirExitsChoicesAndPrefixes) {
 
 TEST_F(DialogTest, SwiftTuttleScenesReturnAtOnce) {
     for (const char* scene : {kStImpact, kStOrbit}) {
-        SceneName = scene;
-        BeginSceneFamily();
+        ::StartScene(scene);
         EXPECT_TRUE(Dialog({}));  // no key is ever polled
         EXPECT_EQ(ImagesToSave, 7);
         EXPECT_EQ(SaveInterval, 5);

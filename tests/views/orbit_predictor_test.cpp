@@ -97,8 +97,7 @@ TEST_F(PredictorTest, EachFamilyMarksItsNumberOfDots) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " x" + std::to_string(c.timeScale));
-        SceneName = c.scene;
-        BeginSceneFamily();
+        ::StartScene(c.scene);
         TimeScale = c.timeScale;
         ViewName = "Top";
         AutoRotate = "Off";
@@ -111,8 +110,7 @@ TEST_F(PredictorTest, EachFamilyMarksItsNumberOfDots) {
 // The first dot comes after k - 1 steps (the step counter starts at 1), the last
 // after limit - 1.
 TEST_F(PredictorTest, MarksFallAfterStepsKMinusOneToLimitMinusOne) {
-    SceneName = kF1;
-    BeginSceneFamily();
+    ::StartScene(kF1);
     StartState(0.1, 500, 0, 1, 0, 0);
     const PixelSet dots = Dots(0, 0, 1776, 999, kGreen);
     EXPECT_TRUE(dots.count(PixelOf(9.1, 500)));
@@ -122,8 +120,7 @@ TEST_F(PredictorTest, MarksFallAfterStepsKMinusOneToLimitMinusOne) {
 }
 
 TEST_F(PredictorTest, SolarDotsFollowTheView) {
-    SceneName = kStOrbit;
-    BeginSceneFamily();
+    ::StartScene(kStOrbit);
     const double x = 300, y = 200, z = -150;
     StartState(x, y, z, 0, 0, 0);  // standing still: every dot on one point
     RotationAngle = 30;
@@ -167,8 +164,7 @@ TEST_F(PredictorTest, EarthNotJupiterStepsTheJupiterEquationsInItsOwnUnits) {
     SunMass = 1;
     const PixelSet a = Dots(-wx / 2, -wy / 2, wx / 2, wy / 2, kWhite);
     EXPECT_EQ(SunMass, TenPowerTimes(1.9891L, 30));  // put back to the set-up's value
-    SceneName = kJupiterYear;
-    BeginSceneFamily();
+    ::StartScene(kJupiterYear);
     const PixelSet b = Dots(-wx / 2, -wy / 2, wx / 2, wy / 2, kWhite);
     size_t shared = 0;
     for (const auto& p : a) shared += b.count(p);

@@ -73,8 +73,7 @@ TEST_F(WorldWindowGuard, EveryWindowKeyInEveryFamilyKeepsTheWindowUsable) {
             ParticleX(kNucleusSlot, kNucleusSlot) = 3E38f;
             ParticleY(kNucleusSlot, kNucleusSlot) = 3E38f;
             for (int n = 0; n < 60; ++n) {
-                SceneName = scene;
-                BeginSceneFamily();
+                StartScene(scene);
                 std::string command = "key";
                 float scan = code;
                 ExtendedKeyHandler(scan, SceneName, command);
