@@ -294,25 +294,27 @@ TEST(StudyRuns, EnteringAgainFromAnotherSceneBringsBackTheEntryValues) {
 }
 
 TEST_F(StudyProcedure, EachCallStartsFromTheEntryValuesAndCtrlLKeepsThem) {
-    // F12, preset 3 and F6, then a scene key: the call returns with them in its record.
-    EXPECT_TRUE(RunStudyProcedure(host, study, {"F12", "3", "F6", "F1"}, 20000));
-    EXPECT_EQ(study.ShowGiantComet, "Yes");
-    EXPECT_EQ(study.StartX, 7000);
-    // The next call on the same record starts from the entry values.
-    SceneName = "Demo Shapes";
-    CommonSceneSetUp();
-    HeadlessHost next;
-    SetHost(&next);
-    EXPECT_FALSE(RunStudyProcedure(next, study, {"wait:2"}, 3));
-    EXPECT_EQ(study.ShowGiantComet, "No");
-    EXPECT_EQ(study.StartX, 20000);
-    // Within one call Ctrl+L keeps them.
-    SceneName = "Demo Shapes";
-    CommonSceneSetUp();
-    HeadlessHost third;
-    SetHost(&third);
-    EXPECT_FALSE(RunStudyProcedure(third, study, {"F12", "3", "F6", "ctrl+l"}, 200));
-    EXPECT_EQ(study.ShowGiantComet, "Yes");
-    EXPECT_EQ(study.StartX, 7000);
+    // Calls one after another on the same record, each set up as the dispatch does.
+    struct Call {
+        std::vector<std::string> script;
+        long frames;
+        bool returns;
+        const char* giant;
+        float startX;
+    };
+    const Call calls[] = {
+        {{"F12", "3", "F6", "F1"}, 20000, true, "Yes", 7000},     // a scene key ends it with them
+        {{"wait:2"}, 3, false, "No", 20000},                      // the next call: entry values
+        {{"F12", "3", "F6", "ctrl+l"}, 200, false, "Yes", 7000},  // Ctrl+L keeps them in one call
+    };
+    for (const Call& c : calls) {
+        HeadlessHost callHost;
+        SetHost(&callHost);
+        SceneName = "Demo Shapes";
+        CommonSceneSetUp();
+        EXPECT_EQ(RunStudyProcedure(callHost, study, c.script, c.frames), c.returns) << c.script.back();
+        EXPECT_EQ(study.ShowGiantComet, c.giant) << c.script.back();
+        EXPECT_EQ(study.StartX, c.startX) << c.script.back();
+    }
     SetHost(&host);
 }
