@@ -135,6 +135,7 @@ void ComputeComet(ChesapeakeWork& w) {
             ChesapeakeImpactAngle(w);
             SunkTexts(w);
             w.PreStep = w.StepLimit;
+            DrawCircle(w.PreX, w.PreY, 1.5 * r, MakeColor(200, 200, 200));
         }
         // No pull at the centre itself: it has no direction there.
         if (d > 0) {

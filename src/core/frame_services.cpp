@@ -66,6 +66,23 @@ void ScreenImageForTextPages() {
     ScreenSizeIndex = 9;
 }
 
+void ScreenImageReaching(int right, int bottom) {
+    const int32_t screen = ScreenImage();
+    const int width = ImageWidth(screen), height = ImageHeight(screen);
+    if (width > right && height > bottom) return;
+    const int32_t image = CreateImage(1777, 1000);
+    const uint32_t* from = ImagePixels(screen);
+    uint32_t* to = ImagePixels(image);
+    if (from && to) {
+        for (int y = 0; y < height && y < 1000; ++y)
+            for (int x = 0; x < width && x < 1777; ++x)
+                to[static_cast<size_t>(y) * 1777 + x] = from[static_cast<size_t>(y) * width + x];
+    }
+    SetScreenImage(image);
+    if (screen != 0 && screen != image) ReleaseImage(screen);
+    ScreenSizeIndex = 9;
+}
+
 void StepColourOverride() {
     if (ColourOverride == "No") {
         ColourOverride = "White";

@@ -32,6 +32,11 @@ void SmallerScreenImage();
 // of that size (the window follows; the screen-size step is 9 again). Full screen
 // is kept: the pages fit it.
 void ScreenImageForTextPages();
+// A panel laid out at fixed pixels of the full-size image that must show whole (the
+// study's settings dialog) needs an image reaching at least to pixel (right,
+// bottom): a smaller one is replaced by one of the full size, its picture kept in
+// the top-left corner (the window follows; the screen-size step is 9 again).
+void ScreenImageReaching(int right, int bottom);
 
 // The colour override: "No" -> "White" -> "Yellow" -> "Green" -> "No".
 void StepColourOverride();

@@ -171,7 +171,11 @@ void DebrisStep(GlobeWork& w) {
                     w.ParticleSpeed = static_cast<float>(std::sqrt(vx * vx + vy * vy + vz * vz));
                     if (w.ParticleSpeed > 6 && view >= 0) FireStreaks(view, i, j, d);
                 }
-                if (landingTime && d <= ground) ParticleState.Unchecked(i, j) = 1;
+                // Only debris that flew can land: surface material that no comet
+                // launched still waits at the planet's centre, where it never was
+                // debris and leaves no mark.
+                if (landingTime && d <= ground && static_cast<float>(state) == 1.2f)
+                    ParticleState.Unchecked(i, j) = 1;
                 if (dropping && d > 50000) ParticleState.Unchecked(i, j) = 0;
             }
         }

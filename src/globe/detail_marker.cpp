@@ -91,7 +91,9 @@ void DrawDetailMarker(const float& x1, const float& x2, const float& y1, const f
     if (both) DrawCircle(x2, y2, 0.5 * static_cast<double>(s), MakeColor(255, 255, 0));
 
     // The labels stand where the streak's ends are on the screen image as it is now
-    // (the S and L keys change its size).
+    // (the S and L keys change its size). On the full-size image that is the fixed
+    // 1777 x 1000 place; on a smaller one a fixed place would put the labels of most
+    // marks off the image and the others away from their marks, over other marks.
     const int32_t screen = ScreenImage();
     const double imageW = ImageWidth(screen), imageH = ImageHeight(screen);
     const float labelX = static_cast<float>(std::fabs((x1 - WorldX1) / (WorldX1 - WorldX2)) * imageW);

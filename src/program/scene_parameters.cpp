@@ -211,6 +211,9 @@ void ProcedureSceneParameters() {
         AutoZoom = 0;
         RegatherOn = "No";
         ImagePrefix = "D:/CometImages/";
+    } else if (name == "Encke and Swift-Tuttle Origins") {
+        // Only the comet speed: it sets the globe pre-computation's step limit.
+        CometVX = -40;
     } else if (name == "Demo Shapes") {
         AutoZoom = 0;
         RegatherOn = "No";

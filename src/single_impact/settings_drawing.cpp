@@ -58,15 +58,19 @@ Preview FlyPreview(float startX, float startY, bool startUsable) {
     const CircleStamp mark = MakeCircleStamp(400);
     for (int step = 1; step <= 6000; ++step) {
         float dist = Length(x, y);
+        // At the planet's centre the pull has neither a direction nor a finite size:
+        // the path has no next point, so nothing more is plotted and nothing touched.
+        if (dist == 0) break;
         const long double d = dist;
         const float dv = static_cast<float>(static_cast<long double>(PlanetGM) / (d * d) / 1E9L * dt);
         const float lastX = x, lastY = y;
-        // At the planet's centre there is no direction to pull in.
-        const float pull = dist == 0 ? 0.0f : dv / dist;
+        const float pull = dv / dist;
         vx = vx + (-x) * pull;
         vy = vy + (-y) * pull;
         x = x + dt * vx;
         y = y + dt * vy;
+        // Nor has a path whose pull overflowed, a hair's breadth from the centre.
+        if (!std::isfinite(x) || !std::isfinite(y)) break;
         dist = Length(x, y);
         SetPixel(x, y, yellow);
         if (dist < contact) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/core.h"
+#include "core/frame_services.h"
 #include "platform/platform.h"
 #include "single_impact/single_impact.h"
 
@@ -134,6 +135,9 @@ void RunEditor(float& StartX, float& StartY, bool mouse) {
     auto draw = [&] { DrawImpactSettings(XPositionText, YPositionText, XSpeedText, YSpeedText, RadiusText); };
     if (mouse)
         for (int n = 0; n < 3; ++n) NextMouseEvent();  // events from before the dialog opened
+    // The dialog and its preview stand at fixed pixels of the full-size image, out
+    // to (1300, 801) with the border: a smaller image would cut and squeeze them.
+    ScreenImageReaching(1300, 801);
     draw();
     std::string DialogKey;
 

@@ -340,3 +340,37 @@ TEST(ChesapeakeProgram, EntersRunsAndLeaves) {
 }
 
 }  // namespace
+// A comet that sinks during the pre-computation leaves a grey circle of 1.5 comet
+// radii around the place where it sank. The scene's window shows the sea south of
+// that place, and the image is cleared before the first frame, so the test looks
+// through a window of 10 pixels a km about the place, before anything clears it.
+TEST_F(Chesapeake, ASunkCometLeavesACircleWhereItSank) {
+    CoreSetUp();
+    ChesapeakeEntry(w);
+    const float cx = -4953, cy = -976;  // near where every comet of the table sinks
+    SetWorldWindow(cx - 88.85f, cy - 50, cx + 88.85f, cy + 50);
+    ASSERT_TRUE(ChesapeakePrecompute(w));
+    // The last step moved the comet on from where it sank.
+    const double sunkX = w.PrevCometX, sunkY = w.PreY - w.PreVY;
+    EXPECT_NEAR(sunkY, PrevCometY, 0.5);
+    const double px = (sunkX - (cx - 88.85)) * 10, py = ((cy + 50) - sunkY) * 10;
+    ASSERT_TRUE(px > 100 && px < 1677 && py > 100 && py < 900) << px << " " << py;
+
+    const Frame f = test_support::ScreenFrame();
+    const uint32_t grey = test_support::Rgb(200, 200, 200);
+    int onTheCircle = 0, elsewhere = 0;
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x) {
+            if (test_support::PixelAt(f, x, y) != grey) continue;
+            const double r = std::hypot(x - px, y - py);
+            if (std::fabs(r - 1.5 * 3 * 10) <= 1.5)
+                ++onTheCircle;
+            else
+                ++elsewhere;
+        }
+    EXPECT_GT(onTheCircle, 200);  // the whole ring, about 2 pi 45 pixels
+    EXPECT_EQ(elsewhere, 0);
+    // The sunk texts stand beside it on their own grey.
+    EXPECT_TRUE(test_support::TextAtPixel(f, 800, 3, " Impact Speed:  ", test_support::Rgb(0, 0, 0),
+                                          test_support::Rgb(215, 215, 215), false));
+}

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "globe/globe_test_support.h"
 
@@ -138,15 +139,64 @@ TEST_F(DebrisFlight, LandingAndDroppingBounds) {
     }
 }
 
-TEST_F(DebrisFlight, ReservedSlotsAtTheCentreLandOnceTheClockPasses) {
-    Place(2, 2, 0, 0, 0, 0, 0, 0, 2);
-    w.SceneTime = 3;
-    DebrisStep(w);
-    EXPECT_EQ(ParticleState(2, 2), 2);
-    w.SceneTime = 4;
-    DebrisStep(w);
-    EXPECT_EQ(ParticleState(2, 2), 1);
-    EXPECT_EQ(ParticleX(2, 2), 0);
+// Surface material that no comet launched waits at the planet's centre in state 2:
+// it never flew, so it never lands, whatever the clock; debris that flies there
+// lands as debris anywhere below the ground does.
+TEST_F(DebrisFlight, OnlyDebrisThatFlewLands) {
+    struct Case {
+        const char* scene;
+        double state;
+        float time;
+        double after;
+    };
+    const Case cases[] = {
+        {"Carolina Bays", 2, 3, 2},   {"Carolina Bays", 2, 4, 2}, {"Carolina Bays", 2, 4000, 2},
+        {"Egypt", 2, 6, 2},           {"Egypt", 2, 500, 2},       {"MARS", 2, 100, 2},
+        {"Carolina Bays", 1.2, 3, 1.2}, {"Carolina Bays", 1.2, 4, 1}, {"Egypt", 1.2, 5, 1.2},
+        {"Egypt", 1.2, 6, 1},         {"MARS", 1, 100, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + ", state " + std::to_string(c.state) + ", second " +
+                     std::to_string(c.time));
+        SceneName = c.scene;
+        PlanetRadius = SceneName == "MARS" ? 3396 : 6371;
+        Place(2, 2, 0, 0, 0, 0, 0, 0, c.state);
+        w.SceneTime = c.time;
+        DebrisStep(w);
+        EXPECT_EQ(ParticleState(2, 2), c.after);
+        EXPECT_EQ(Distance(2, 2), 0);
+    }
+}
+
+// The "Egypt" scene leaves most of its reserved rows unlaunched. Zoomed in to a
+// window of under 500 km about the centre, where marks are labelled and every
+// label presents the frame, the scene runs at one present a frame as before the
+// zoom, and nothing stands at the centre.
+TEST(EgyptProgram, UnlaunchedMaterialHasNoMarkAtTheCentre) {
+    OutlineFolder folder;
+    for (int zooms : {5, 6}) {
+        SCOPED_TRACE(std::to_string(zooms) + " PgUp");
+        std::vector<std::string> script = {"space", "ctrl+g"};
+        for (int n = 0; n < zooms; ++n) script.push_back("pgup");
+        script.insert(script.end(), {"wait:300", "x"});
+        test_support::ProgramRun run(script);
+        EXPECT_EQ(SceneName, "Egypt");
+        EXPECT_LT(run.host.framesPresented, 320);
+        int reserved = 0, landed = 0;
+        for (int i = 1; i <= 150; ++i)
+            for (int j = 1; j <= 300; ++j) {
+                const double d = std::sqrt(ParticleX(i, j) * ParticleX(i, j) + ParticleY(i, j) * ParticleY(i, j) +
+                                           ParticleZ(i, j) * ParticleZ(i, j));
+                if (ParticleState(i, j) == 2) ++reserved;
+                if (ParticleState(i, j) == 1) {
+                    ++landed;
+                    EXPECT_GT(d, 6000) << i << ", " << j;
+                }
+            }
+        EXPECT_GT(reserved, 0);
+        EXPECT_GT(landed, 0);
+        SetHost(nullptr);
+    }
 }
 
 TEST_F(DebrisFlight, RowsWalkedDependOnParticleRowsAndEgypt) {

@@ -190,6 +190,33 @@ TEST_F(GlobeMarks, MarkerLabelsFollowASmallerScreenImage) {
     TextAt(x, y, "0.7 km/s", MakeColor(0, 255, 0));
 }
 
+// On the smallest screen image (800 x 450) every labelled mark, wherever it lies in
+// the window, gets its whole label beside it. Placed on a fixed 1777 x 1000 screen,
+// a label would stand 2.2 times as far from the top-left corner as its mark: those
+// of marks right of 45 % of the window's width or below 45 % of its height would
+// fall off the image, the rest onto other marks.
+TEST_F(GlobeMarks, MarkerLabelsStayOnTheSmallestScreenImage) {
+    SetScreenImage(CreateImage(800, 450));
+    SetViewport(0, 0, 799, 449);
+    SetWorldVariablesWindow();
+    const float places[][2] = {{-150, 80}, {0, 80}, {150, 80}, {-150, 0}, {150, -80}, {0, -80}, {150, -85}};
+    for (const auto& p : places) {
+        SCOPED_TRACE(std::to_string(p[0]) + ", " + std::to_string(p[1]));
+        ClearViewport();
+        Slot(3, 4, 0.7);
+        EXPECT_EQ(Mark(p[0], p[0] + 4, p[1], p[1] - 2, 3, 4), 1);
+        int x = 0, y = 0;
+        LabelPixel(p[0], p[1], x, y);
+        EXPECT_LE(x + 8 * 8, 800);
+        EXPECT_LE(y + 16, 450);
+        TextAt(x, y, "0.7 km/s", MakeColor(0, 255, 0));
+        double mx = 0, my = 0;
+        ASSERT_TRUE(WorldToPixel(p[0], p[1], mx, my));
+        EXPECT_NEAR(x, mx, 1);
+        EXPECT_NEAR(y, my, 1);
+    }
+}
+
 TEST(GlobeSpeedColours, TableWithInclusiveBoundsAndTheMarsColumn) {
     struct Case {
         float speed;

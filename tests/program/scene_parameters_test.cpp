@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "globe/globe.h"
 #include "program/setup_test_support.h"
 
 using namespace setup_test;
@@ -173,10 +174,11 @@ std::vector<SceneCase> Cases() {
         procedure("ChesapeakeBay", plus(globeDefaults, {T("ImagePrefix", "D:/CometImages/")})),
         procedure("Demo Shapes", {N("AutoZoom", 0), T("RegatherOn", "No"),
                                   T("ImagePrefix", "D:/CometImages/"), N("CometVX", 123)}),
-        // No block: the values of the common set-up, and the rest as left before.
+        // Only the comet speed: the values of the common set-up, the rest as left before.
         procedure("Encke and Swift-Tuttle Origins",
                   {N("CometRadius", 100), N("AutoZoom", 7), T("RegatherOn", "Earlier"),
-                   T("ImagePrefix", "D:/Earlier/"), N("CometVX", 123), T("ViewName", "Left")}),
+                   T("ImagePrefix", "D:/Earlier/"), N("CometVX", -40), N("CometVY", 456),
+                   N("CometVZ", 789), T("ViewName", "Left")}),
     };
 }
 
@@ -238,4 +240,33 @@ TEST_F(SetUpFixture, SwitchesCarryIntoTheNextScene) {
     EXPECT_EQ(CometVY, 0);
     EXPECT_EQ(CometVZ, 0);
     EXPECT_EQ(StartOffsetZ, 0);
+}
+
+// The globe pre-computation bounds its steps by the size of CometVX as the set-up
+// left it: the Encke sky scenes without a speed of their own inherit the bound of
+// the scene before, "Encke and Swift-Tuttle Origins" always gets the fast one.
+TEST_F(SetUpFixture, TheGlobeStepLimitFollowsTheSpeedTheSetUpLeaves) {
+    struct Case {
+        const char* scene;
+        float earlierVX;
+        float limit;
+    };
+    const Case cases[] = {
+        {"Encke and Swift-Tuttle Origins", 0.5f, 800000},
+        {"Encke and Swift-Tuttle Origins", 5, 800000},
+        {"Encke and Swift-Tuttle Origins", 123, 800000},
+        {"Mercury and Encke", 0.5f, 200000},
+        {"Mercury and Encke", 5, 2000000},
+        {"Egypt", 0.5f, 800000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " after CometVX " + std::to_string(c.earlierVX));
+        RestoreStartupState();
+        CometVX = c.earlierVX;
+        StartByKey(c.scene);
+        test_support::SetWorldVariables(-14850, -8355, 14850, 8355);  // the scene's own window
+        GlobeWork w;
+        PrecomputePreparation(w);
+        EXPECT_EQ(w.StepLimit, c.limit);
+    }
 }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/frame_services.h"
 #include "single_impact/study_test_support.h"
 
 using namespace study_test;
@@ -205,12 +207,61 @@ TEST_F(SettingsEditor, ThePanelShowsTheCurrentItemAndTheImpact) {
     EXPECT_EQ(PixelAt(frame, 399, 400), Rgb(200, 100, 50));   // the panel's border
 }
 
-TEST_F(SettingsEditor, AStartAtTheCentreStaysFinite) {
-    // The preview's first step from the centre has no pull: it moves by the speed
-    // alone and finds the contact at once.
-    EXPECT_FALSE(Edit(Then(Retype(1, "0"), {kDown, kDown, kBack, kBack, kBack, kBack, "0"})));
-    EXPECT_TRUE(test_support::TextAtPixel(test_support::ScreenFrame(), 410, 600, "Impact at  0", Rgb(0, 0, 0),
-                                          Rgb(220, 220, 220), true));
+// What the preview panel plots: its yellow path dots and white contact circles.
+struct PreviewMarks {
+    bool path = false, contact = false;
+};
+PreviewMarks MarksInThePreview(const Frame& frame) {
+    PreviewMarks marks;
+    for (uint32_t c : test_support::ColoursIn(frame, 750, 250, 1300, 800)) {
+        if (c == Rgb(255, 255, 0)) marks.path = true;
+        if (c == Rgb(255, 255, 255)) marks.contact = true;
+    }
+    return marks;
+}
+
+// A start at the planet's centre has no finite first step: after the start circle
+// nothing is plotted, no contact is found and no impact text is written, whatever
+// the speeds. A start a little off the centre, well inside the planet, still
+// touches at once.
+TEST_F(SettingsEditor, AStartAtTheCentrePlotsNothing) {
+    struct Case {
+        const char* x;
+        const char* y;
+        const char* vx;
+        const char* vy;
+        bool plotted;
+    };
+    const Case cases[] = {
+        {"0", "0", "-40", "0", false}, {"", "", "-40", "0", false}, {"0", "0", "0", "0", false},
+        {"0", "0", "5", "-3", false},  {"100", "0", "-40", "0", true}, {"0", "-100", "0", "0", true},
+    };
+    const uint32_t black = Rgb(0, 0, 0), panel = Rgb(220, 220, 220);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("start (") + c.x + ", " + c.y + "), speed (" + c.vx + ", " + c.vy + ")");
+        std::vector<std::string> keys = Retype(1, c.x);
+        for (const char* text : {c.vx, c.y, c.vy}) {
+            keys.push_back(kDown);
+            for (int k = 0; k < 12; ++k) keys.push_back(kBack);
+            for (const char* p = text; *p; ++p) keys.push_back(std::string(1, *p));
+        }
+        EXPECT_FALSE(Edit(keys));
+        const Frame frame = test_support::ScreenFrame();
+        const PreviewMarks marks = MarksInThePreview(frame);
+        EXPECT_EQ(marks.path, c.plotted);
+        EXPECT_EQ(marks.contact, c.plotted);
+        EXPECT_EQ(test_support::TextAtPixel(frame, 410, 600, "Impact at ", black, panel, true), c.plotted);
+        if (!c.plotted) {
+            EXPECT_EQ(test_support::ColoursIn(frame, 410, 600, 740, 615), std::set<uint32_t>{panel});
+            // The start circle stands at the centre, over the planet.
+            EXPECT_EQ(test_support::ColoursIn(frame, 1020, 520, 1030, 530).count(Rgb(255, 0, 0)), 1u);
+        }
+        EXPECT_TRUE(host.failures.empty());
+        host.failures.clear();
+    }
+}
+
+TEST_F(SettingsEditor, ARunFromTheCentreStaysFinite) {
     EXPECT_TRUE(Edit(Then(Retype(1, "0"), {kDown, kDown, kBack, kBack, kBack, kBack, "0", kEnd, kEnter})));
     EXPECT_EQ(Study.StartX, 0);
     EXPECT_EQ(Study.StartY, 0);
@@ -220,6 +271,78 @@ TEST_F(SettingsEditor, AStartAtTheCentreStaysFinite) {
     EXPECT_TRUE(std::isfinite(Study.CentreX) && std::isfinite(Study.CentreY));
     EXPECT_TRUE(std::isfinite(Study.CentreVX) && std::isfinite(Study.CentreVY));
     EXPECT_TRUE(host.failures.empty());
+}
+
+// The dialog and its preview stand at fixed pixels out to (1300, 801): on a screen
+// image too small for them the editor opens on a full-size image, with the study's
+// last picture kept in its top-left corner; on one large enough it stays as it is.
+TEST_F(SettingsEditor, TheDialogIsWholeOnEveryScreenSize) {
+    struct Case {
+        int smaller;  // screen-size steps down from step 9
+        int width, height;
+        bool replaced;
+    };
+    const Case cases[] = {{0, 1777, 1000, false}, {1, 1600, 900, false}, {2, 1440, 810, false},
+                          {3, 1200, 675, true},   {5, 1080, 607, true},  {6, 900, 506, true},
+                          {7, 800, 450, true}};
+    const uint32_t black = Rgb(0, 0, 0), band = Rgb(210, 210, 0), panel = Rgb(220, 220, 220);
+    const uint32_t mark = Rgb(1, 2, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        SetScreenImage(CreateImage(1777, 1000));
+        ScreenSizeIndex = 9;
+        for (int n = 0; n < c.smaller; ++n) SmallerScreenImage();
+        ASSERT_EQ(ImageWidth(ScreenImage()), c.width);
+        ASSERT_EQ(ImageHeight(ScreenImage()), c.height);
+        const int16_t step = ScreenSizeIndex;
+        // A picture of the study, to be kept where the dialog leaves it.
+        SetViewport(0, 0, c.width - 1, c.height - 1);
+        SetWorldWindow(0, 0, c.width - 1, c.height - 1, false);
+        DrawLine(0, 0, 99, 99, mark, LineKind::FilledBox);
+        DrawLine(c.width - 20, c.height - 20, c.width - 1, c.height - 1, mark, LineKind::FilledBox);
+
+        EXPECT_FALSE(Edit({kDown}));
+        const Frame frame = test_support::ScreenFrame();
+        EXPECT_EQ(frame.width, c.replaced ? 1777 : c.width);
+        EXPECT_EQ(frame.height, c.replaced ? 1000 : c.height);
+        EXPECT_EQ(ScreenSizeIndex, c.replaced ? 9 : step);
+        EXPECT_EQ(host.windowWidth, frame.width);
+        EXPECT_EQ(host.windowHeight, frame.height);
+        // Whole: both bands, every field, the buttons and the corners of the preview's frame.
+        EXPECT_TRUE(Shows(485, 256, "Impact Initial Settings", black, band));
+        EXPECT_TRUE(Shows(410, 780, "Press 'Return' to move down to next item", black, band));
+        EXPECT_TRUE(Shows(410, 540, "Comet Radius:     km", black, panel));
+        EXPECT_TRUE(Shows(420, 565, "30", Rgb(0, 220, 0), black));
+        EXPECT_TRUE(Shows(593, 703, "Run Selection", Rgb(25, 125, 25), panel));
+        for (const int x : {760, 1300})
+            for (const int y : {250, 800}) EXPECT_EQ(PixelAt(frame, x, y), Rgb(180, 180, 50)) << x << ", " << y;
+        EXPECT_EQ(PixelAt(frame, 399, 801), Rgb(200, 100, 50));
+        // The study's picture outside the dialog.
+        EXPECT_EQ(PixelAt(frame, 50, 50), mark);
+        if (c.replaced)
+            EXPECT_EQ(PixelAt(frame, 1500, 900), black);  // beyond the old picture
+        else
+            EXPECT_EQ(PixelAt(frame, c.width - 10, c.height - 10), mark);
+        EXPECT_TRUE(host.failures.empty());
+    }
+}
+
+// The study after a 2-D scene left the smallest screen image: its settings dialog
+// comes up whole, and after it the study runs on the full-size image.
+TEST(SettingsEditorProgram, WholeAfterEightSmallerSteps) {
+    HeadlessHost host;
+    std::vector<std::string> script = {"space", "F1"};
+    for (int n = 0; n < 8; ++n) script.push_back("l");
+    script.insert(script.end(), {"ctrl+l", "wait:30", "l", "wait:3"});
+    EXPECT_FALSE(RunScript(host, script));
+    const Frame& f = host.lastFrame;
+    EXPECT_EQ(f.width, 1777);
+    EXPECT_EQ(f.height, 1000);
+    EXPECT_TRUE(test_support::TextAtPixel(f, 485, 256, "Impact Initial Settings", Rgb(0, 0, 0), Rgb(210, 210, 0), false));
+    EXPECT_TRUE(test_support::TextAtPixel(f, 420, 325, "20000", Rgb(0, 0, 0), Rgb(255, 255, 255), false));
+    EXPECT_EQ(PixelAt(f, 1300, 800), Rgb(180, 180, 50));
+    EXPECT_TRUE(host.failures.empty());
+    SetHost(nullptr);
 }
 
 TEST_F(SettingsEditor, TheMouseVariantPointsPressesAndLeaves) {
