@@ -10,6 +10,8 @@
 #include "core/shared_state.h"
 
 void ChesapeakeJettingScene();
+// Forgets what the particle pass kept of the last one.
+void ForgetChesapeakePass();
 
 // The scene procedure's own variables: fresh (numbers 0, strings empty) at every
 // call. The widths are part of the behaviour: a value stored in a 32-bit variable

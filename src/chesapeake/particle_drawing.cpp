@@ -152,3 +152,5 @@ void ChesapeakeParticleDrawing(ChesapeakeWork& w) {
         }
     }
 }
+
+void ForgetChesapeakePass() { g_pass = PassContext{}; }

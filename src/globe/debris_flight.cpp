@@ -83,6 +83,7 @@ void DebrisStep(GlobeWork& w) {
     const bool egypt = RunningSceneId() == SceneId::Egypt;
     if (egypt) {
         w.GlobeRowCount = 175;
+        // Deliberately not the drawing's > 40: rows 176-225 fly from 141 on, are drawn from 41.
         if (w.SceneTime > 140) w.GlobeRowCount = 225;
     }
 
@@ -90,6 +91,7 @@ void DebrisStep(GlobeWork& w) {
     const bool drag = w.AirDrag == "Yes" && w.SceneTime > 30;
     const bool turning = EarthRotation == "Yes";
     const bool fires = w.SceneTime > 70 && DisplayFires == "Yes";
+    // "Egypt" lands later and on the bare radius, every other scene 2 km above it.
     const bool landingTime = egypt ? w.SceneTime > 5 : w.SceneTime > 3;
     const bool dropping = w.SceneTime < 3500;
     const double R = PlanetRadius;

@@ -1,7 +1,6 @@
 // The marks of the debris in the particle pass: flying debris above the surface as
 // circles coloured by speed (or points in their own colour), and landed debris as
-// ground marks with crater circles and labels. The pass hands every slot over
-// (GlobeI, GlobeJ).
+// ground marks with crater circles and labels. The pass hands every slot over.
 #include <cmath>
 
 #include "globe/detail_marker.h"
@@ -41,9 +40,8 @@ bool SpeedColourOf(float speed, int view, bool marsTop, uint32_t& colour) {
     return true;
 }
 
-void FlyingDebrisMark(GlobeWork& w) {
+void FlyingDebrisMark(const GlobeWork& w, int i, int j) {
     const int view = GlobeViewOf(w.GlobeView);
-    const int i = static_cast<int>(w.GlobeI), j = static_cast<int>(w.GlobeJ);
     double h, v;
     if (!GlobeVisibleComet(view, ParticleX.Unchecked(i, j), ParticleY.Unchecked(i, j), ParticleZ.Unchecked(i, j), h,
                            v))
@@ -61,16 +59,15 @@ void FlyingDebrisMark(GlobeWork& w) {
         return;
     }
     const double vx = ParticleVX.Unchecked(i, j), vy = ParticleVY.Unchecked(i, j), vz = ParticleVZ.Unchecked(i, j);
-    w.ParticleSpeed = static_cast<float>(std::sqrt(vx * vx + vy * vy + vz * vz));
+    const float speed = static_cast<float>(std::sqrt(vx * vx + vy * vy + vz * vz));
     uint32_t colour;
-    if (SpeedColourOf(w.ParticleSpeed, view, RunningSceneId() == SceneId::Mars && view == kViewTop, colour))
+    if (SpeedColourOf(speed, view, RunningSceneId() == SceneId::Mars && view == kViewTop, colour))
         DrawCircle(h, v, radius, colour);
     else
         SetPixel(h, v, own);
 }
 
-void LandedDebrisMark(GlobeWork& w) {
-    const int i = static_cast<int>(w.GlobeI), j = static_cast<int>(w.GlobeJ);
+void LandedDebrisMark(const GlobeWork& w, int i, int j) {
     if (ParticleState.Unchecked(i, j) != 1) return;
     const float s = static_cast<float>(ParticleSize.Unchecked(i, j) / 250);
     const double x = ParticleX.Unchecked(i, j), y = ParticleY.Unchecked(i, j), z = ParticleZ.Unchecked(i, j);
@@ -82,6 +79,7 @@ void LandedDebrisMark(GlobeWork& w) {
     // rounded) stored in 32 bits.
     float d1 = static_cast<float>(std::sqrt(static_cast<long double>(x) * x + static_cast<long double>(y) * y +
                                             static_cast<long double>(z) * z));
+    // The fixed 6371 km sphere, not PlanetRadius: on Mars every mark lies inside it.
     if (d1 < 6371) d1 = 6371;
     float d2 = static_cast<float>(std::sqrt(static_cast<long double>(x2) * x2 +
                                             static_cast<long double>(y2) * y2 + static_cast<long double>(z2) * z2));
@@ -104,5 +102,6 @@ void LandedDebrisMark(GlobeWork& w) {
     const float v1 = static_cast<float>(k1 * q);
     const float h2 = static_cast<float>(sign * (p + s * (k2 * p2 - k1 * p)));
     const float v2 = static_cast<float>(q + s * (k2 * q2 - q));
-    DrawDetailMarker(h1, h2, v1, v2, w.GlobeI, w.GlobeJ);
+    const float row = static_cast<float>(i), column = static_cast<float>(j);
+    DrawDetailMarker(h1, h2, v1, v2, row, column);
 }

@@ -29,12 +29,8 @@ struct GlobeWork {
     float GravityAccel = 0;
     float ParticleSpeed = 0;
     float RotationTemp = 0;
-    float EruptionSiteX = 0, EruptionSiteY = 0, EruptionSiteZ = 0;
-    float SpeedFilterLow = 0, SpeedFilterHigh = 0;
     float WindowWidth = 0, WindowHeight = 0;
-    float GlobeKeyScan = 0;
     float GlobeRowCount = 0;
-    float CoastlinePenUp = 0;
     // Pre-computation.
     float PrecomputeSlot = 0;
     float StepLimit = 0;
@@ -64,6 +60,9 @@ void CoastlineOrientation(GlobeWork& w);
 
 // ---------------------------------------------------------------- stages of a frame
 void FrameHead(GlobeWork& w);
+// Every stage of one frame after its head, in the scene's order (no presentation,
+// no keys).
+void GlobeFrameStages(GlobeWork& w);
 void GlobeStage(GlobeWork& w);
 void CometStep(GlobeWork& w);
 void EnckeSkyStage(GlobeWork& w);
@@ -72,9 +71,9 @@ void DebrisStep(GlobeWork& w);
 void CometDiscs(GlobeWork& w);
 void ParticleDrawing(GlobeWork& w);
 // The per-slot drawings the particle pass hands over: flying debris above the
-// surface, then every slot to the landed marks (the slot is GlobeI, GlobeJ).
-void FlyingDebrisMark(GlobeWork& w);
-void LandedDebrisMark(GlobeWork& w);
+// surface, then every slot to the landed marks; slot (i, j) of the field.
+void FlyingDebrisMark(const GlobeWork& w, int i, int j);
+void LandedDebrisMark(const GlobeWork& w, int i, int j);
 void CraterTracks(GlobeWork& w);
 // Pieces of those stages that tests reach alone.
 // The speed table of flying debris: false for a point in the particle's own colour,

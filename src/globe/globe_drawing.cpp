@@ -25,6 +25,7 @@ int DiscAndAtmosphere(const GlobeWork& w, double* radii, uint32_t* colours) {
     else if (body == PlanetBody::Venus) first = 6, last = 6052;
     int n = 0;
     for (float r = first; r <= last; r = r + 10) {
+        // 6371 in every scene, the small planets included: their discs stay bright.
         const float b = static_cast<float>(255 - 100.0 * r / 6371);
         const float g = static_cast<float>(165 - 160.0 * r / 6371);
         const double bb = std::nearbyint(b / 1.5), gg = std::nearbyint(g / 1.5);
@@ -44,6 +45,7 @@ int DiscAndAtmosphere(const GlobeWork& w, double* radii, uint32_t* colours) {
             }
         } else if (body == PlanetBody::Mars) {
             for (float r = 3396; r <= 3896; r = r + 10) {
+                // (3396 - r), not the Earth's (6771 - r): Mars's air fades to black by 3696.
                 const float c = static_cast<float>(160 - (100 - (3396 - static_cast<double>(r)) / 5));
                 radii[n] = r;
                 colours[n] = MakeColor(std::nearbyint(2.0 * c), std::nearbyint(1.5 * c), std::nearbyint(c));
@@ -65,12 +67,11 @@ void Coastline(GlobeWork& w) {
         double& x = OutlineX.Unchecked(i);
         double& y = OutlineY.Unchecked(i);
         const double z = OutlineZ.Unchecked(i);
-        w.CoastlinePenUp = 0;
         if (view >= 0 && GlobeNearSideCoastline(view, x, y, z)) {
             const double x2 = OutlineX.Unchecked(i + 1), y2 = OutlineY.Unchecked(i + 1);
-            if (x == 0 && y == 0) w.CoastlinePenUp = 1;
-            if (x2 == 0 && y2 == 0) w.CoastlinePenUp = 1;
-            if (w.CoastlinePenUp == 0) {
+            // A point at (0, 0) at either end lifts the pen.
+            const bool penUp = (x == 0 && y == 0) || (x2 == 0 && y2 == 0);
+            if (!penUp) {
                 double h1, v1, h2, v2;
                 GlobeProject(view, x, y, z, h1, v1);
                 GlobeProject(view, x2, y2, OutlineZ.Unchecked(i + 1), h2, v2);
@@ -163,6 +164,7 @@ void ParticleDrawing(GlobeWork& w) {
     else if (ParticleRows == "300") w.GlobeRowCount = 300;
     const bool egypt = RunningSceneId() == SceneId::Egypt;
     if (egypt) w.GlobeRowCount = 175;
+    // Deliberately not the debris step's > 140: the eruption rows show from 41 on.
     if (egypt && w.SceneTime > 40) w.GlobeRowCount = 225;
 
     const float surface = static_cast<float>(PlanetRadius);
@@ -174,9 +176,9 @@ void ParticleDrawing(GlobeWork& w) {
                 const double x = ParticleX.Unchecked(i, j), y = ParticleY.Unchecked(i, j),
                              z = ParticleZ.Unchecked(i, j);
                 w.CentreDistance = static_cast<float>(std::sqrt(x * x + y * y + z * z));
-                if (w.CentreDistance > surface) FlyingDebrisMark(w);
+                if (w.CentreDistance > surface) FlyingDebrisMark(w, i, j);
             }
-            LandedDebrisMark(w);
+            LandedDebrisMark(w, i, j);
         }
     }
 }

@@ -60,10 +60,10 @@ bool SceneKeyLeaves(GlobeWork& w) {
 }
 
 GlobeKeyOutcome ExtendedKey(GlobeWork& w) {
-    w.GlobeKeyScan = static_cast<unsigned char>(w.GlobeKey[1]);
+    const int scan = static_cast<unsigned char>(w.GlobeKey[1]);
     w.WindowWidth = WorldX2 - WorldX1;
     w.WindowHeight = WorldY2 - WorldY1;
-    switch (static_cast<int>(w.GlobeKeyScan)) {
+    switch (scan) {
         case 64:  // F6
             if (LabelMode == "Both") LabelMode = "Words";
             else if (LabelMode == "Words") LabelMode = "Craters";

@@ -54,9 +54,8 @@ void ClearTracks() {
     }
 }
 
-// The outline points turned about the z axis by EarthRotationStep.
-void TurnOutlineAboutZ(GlobeWork& w) {
-    const double a = EarthRotationStep;
+// The outline points turned about the z axis by angle a.
+void TurnOutlineAboutZ(GlobeWork& w, double a) {
     const double ca = std::cos(a), sa = std::sin(a);
     for (int i = 1; i <= 1100; ++i) {
         double& x = OutlineX.Unchecked(i);
@@ -65,9 +64,8 @@ void TurnOutlineAboutZ(GlobeWork& w) {
     }
 }
 
-// The outline points turned about the x axis by EarthRotationStep.
-void TurnOutlineAboutX(GlobeWork& w) {
-    const double b = EarthRotationStep;
+// The outline points turned about the x axis by angle b.
+void TurnOutlineAboutX(GlobeWork& w, double b) {
     const double cb = std::cos(b), sb = std::sin(b);
     for (int i = 1; i <= 1100; ++i) {
         double& y = OutlineY.Unchecked(i);
@@ -76,7 +74,9 @@ void TurnOutlineAboutX(GlobeWork& w) {
     }
 }
 
-void DoFrameStages(GlobeWork& w) {
+}  // namespace
+
+void GlobeFrameStages(GlobeWork& w) {
     GlobeStage(w);
     CometStep(w);
     EnckeSkyStage(w);
@@ -90,27 +90,26 @@ void DoFrameStages(GlobeWork& w) {
     GlobeOverlays(w);
 }
 
-}  // namespace
-
 void EruptionSetUp(GlobeWork& w) {
     EarthRotationStep = -1.74;
     const double a = EarthRotationStep;
-    w.EruptionSiteX = static_cast<float>(1950 * std::cos(a) + 4740 * std::sin(a));
-    w.EruptionSiteY = static_cast<float>(1950 * std::sin(a) - 4740 * std::cos(a));
-    w.EruptionSiteZ = 3780;
+    // The site in 32 bits, each coordinate rounded where it is stored.
+    float siteX = static_cast<float>(1950 * std::cos(a) + 4740 * std::sin(a));
+    float siteY = static_cast<float>(1950 * std::sin(a) - 4740 * std::cos(a));
+    float siteZ = 3780;
     EarthRotationStep = -0.4084;
     const double b = EarthRotationStep;
-    w.RotationTemp = w.EruptionSiteY;
-    w.EruptionSiteY = static_cast<float>(w.EruptionSiteY * std::cos(b) - w.EruptionSiteZ * std::sin(b));
-    w.EruptionSiteZ = static_cast<float>(w.RotationTemp * std::sin(b) + w.EruptionSiteZ * std::cos(b));
+    w.RotationTemp = siteY;
+    siteY = static_cast<float>(siteY * std::cos(b) - siteZ * std::sin(b));
+    siteZ = static_cast<float>(w.RotationTemp * std::sin(b) + siteZ * std::cos(b));
 
     const int32_t orange = static_cast<int32_t>(MakeColor(255, 111, 0));
     for (w.GlobeI = 176; w.GlobeI <= 225; w.GlobeI = w.GlobeI + 1) {
         for (w.GlobeJ = 1; w.GlobeJ <= 300; w.GlobeJ = w.GlobeJ + 1) {
             const int i = static_cast<int>(w.GlobeI), j = static_cast<int>(w.GlobeJ);
-            ParticleX.Unchecked(i, j) = static_cast<double>(w.EruptionSiteX) - 15;
-            ParticleY.Unchecked(i, j) = w.EruptionSiteY;
-            ParticleZ.Unchecked(i, j) = static_cast<double>(w.EruptionSiteZ) + 6;
+            ParticleX.Unchecked(i, j) = static_cast<double>(siteX) - 15;
+            ParticleY.Unchecked(i, j) = siteY;
+            ParticleZ.Unchecked(i, j) = static_cast<double>(siteZ) + 6;
             RandomShapeFactorsSmoothed();
             const float r1 = RandomNumber(), r2 = RandomNumber(), r3 = RandomNumber();
             const float r4 = RandomNumber(), r5 = RandomNumber(), r6 = RandomNumber();
@@ -131,14 +130,15 @@ void SpeedFilterSetUp(GlobeWork& w) {
     DisplayFires = "No";
     KeepTrails = "Yes";
     EarthRotation = "No";
-    SpeedFilterBand(SpeedFilter, w.SpeedFilterLow, w.SpeedFilterHigh);
+    float low = 0, high = 0;
+    SpeedFilterBand(SpeedFilter, low, high);
     for (w.GlobeI = 1; w.GlobeI <= 300; w.GlobeI = w.GlobeI + 1) {
         for (w.GlobeJ = 1; w.GlobeJ <= 300; w.GlobeJ = w.GlobeJ + 1) {
             const int i = static_cast<int>(w.GlobeI), j = static_cast<int>(w.GlobeJ);
             const double vx = ParticleVX.Unchecked(i, j), vy = ParticleVY.Unchecked(i, j),
                          vz = ParticleVZ.Unchecked(i, j);
             w.ParticleSpeed = static_cast<float>(std::sqrt(vx * vx + vy * vy + vz * vz));
-            if (w.ParticleSpeed < w.SpeedFilterLow || w.ParticleSpeed > w.SpeedFilterHigh)
+            if (w.ParticleSpeed < low || w.ParticleSpeed > high)
                 ParticleState.Unchecked(i, j) = 0;
         }
     }
@@ -148,10 +148,11 @@ void CoastlineOrientation(GlobeWork& w) {
     const OutlineTurn& turn = RunningProfile().outlineTurn;
     if (!turn.turns) return;
     EarthRotation = "No";
+    // Each angle stays in EarthRotationStep, where the turns leave it.
     if (turn.aboutZ) EarthRotationStep = turn.z;  // else the value it holds
-    TurnOutlineAboutZ(w);
+    TurnOutlineAboutZ(w, EarthRotationStep);
     EarthRotationStep = turn.x;
-    TurnOutlineAboutX(w);
+    TurnOutlineAboutX(w, EarthRotationStep);
 }
 
 void GlobeSceneSetUp(GlobeWork& w) {
@@ -209,7 +210,7 @@ void GlobeImpactScene() {
         // Frames follow one another while no key has been read.
         do {
             FrameHead(w);
-            DoFrameStages(w);
+            GlobeFrameStages(w);
             PresentFrame();
             if (w.GlobeKey.empty()) continue;
             const GlobeKeyOutcome frameKeys = KeysOfFrame(w);

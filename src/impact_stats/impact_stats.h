@@ -25,4 +25,6 @@ void ShowAngleDiagnostics(float& Label, float& Index, float& X, float& PrevX, fl
 // in turn on the program thread; 0 (the default) uses every core. The pictures and
 // counts are the same either way.
 void SetImpactFlightThreads(int threads);
+// Forgets the statistics table's kept frame (a new run starts without it).
+void ForgetTableFrame();
 int ImpactFlightThreads();

@@ -208,3 +208,5 @@ void StatisticsBlock(Demo& d) {
 }
 
 }  // namespace impact_stats
+
+void ForgetTableFrame() { impact_stats::g_cache = impact_stats::BandCache{}; }

@@ -175,6 +175,12 @@ void SetOrbitPreviewCache(bool on) {
     Preview.valid = false;
 }
 
+void ForgetOrbitPreview() {
+    const bool on = Preview.on;
+    Preview = PreviewCache{};
+    Preview.on = on;
+}
+
 void CometGravityJupiterScenes(float& DvX, float& DvY, float& DvZ) {
     if (RunningProfile().sunCentred) {
         OrbitPreview();

@@ -28,3 +28,5 @@ void RemoveParticle(float& dvx, float& dvy, float& dvz);
 // The orbit preview of "Impact Earth not Jupiter" is drawn from a cache of its
 // circles; false recomputes it at every call (tests compare the two).
 void SetOrbitPreviewCache(bool on);
+// Forgets the cached preview (the switch above stays as it is).
+void ForgetOrbitPreview();

@@ -130,3 +130,12 @@ void DrawConcentricCircles(double x, double y, const double* radii, const uint32
     e.box = box;
     e.lastUse = uses;
 }
+
+namespace raster {
+
+void ForgetConcentricDiscs() {
+    for (Entry& e : entries) e = Entry{};
+    uses = 0;
+}
+
+}  // namespace raster

@@ -240,3 +240,11 @@ void EndProgram() {
     CurrentHost().Exit();
     std::abort();  // Exit never comes back
 }
+
+void ResetPlatformState() {
+    SetRandomState(327680);                                 // the generator's first state
+    SetColor(MakeColor(255, 255, 255), MakeColor(0, 0, 0));  // the text colours a new process starts with
+    raster::ResetTextForScreen();
+    raster::ForgetConcentricDiscs();
+    g_mouse = MouseEvent{};
+}

@@ -189,6 +189,12 @@ uint32_t RandomState();
 // Also makes the state's own value the last value drawn, as at start-up.
 void SetRandomState(uint32_t state);
 
+// ---------------------------------------------------------------- the layer's own values
+// Back to what a new process starts with: the generator's first state, white on
+// black text at the top left, no mouse event, no disc kept for reuse. The host,
+// the images and the tests' cache switches stay.
+void ResetPlatformState();
+
 // ---------------------------------------------------------------- failure and end
 // The failure numbers the box shows.
 enum FailureNumber : int {

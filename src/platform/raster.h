@@ -129,6 +129,8 @@ inline uint64_t g_roundSampleCount = 0;
 // below d).
 void SamplesAcross(const double* rx, int n, int d, int* oy, int* ox);
 
+// Forgets every disc kept for reuse.
+void ForgetConcentricDiscs();
 // DrawConcentricCircles without the reuse of an earlier drawing's pixels.
 void DrawConcentricCirclesDirect(double x, double y, const double* radii, const uint32_t* colours, int count);
 

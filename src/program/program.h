@@ -14,6 +14,11 @@ void ProgramMain();
 // The whole program on a headless host from a fresh start-up state: true when the
 // program itself ended, false when the host's script or frame budget ran out.
 bool RunHeadless(HeadlessHost& host);
+// Every program-global value as before the first start-up step: the shared state,
+// the platform's generator, text colours and cursor, and what each layer keeps
+// between calls (caches, the study's settings note, the dialog's panel). The
+// images, the host and the cache switches of tests and benchmarks stay.
+void ResetProgramState();
 
 // Start-up and help screen 1.
 void StartUp();

@@ -1,7 +1,19 @@
 // Runs the whole program on a headless host, from the state it has before its
-// first start-up step.
-#include "program/program.h"
+// first start-up step; that state's reset, which the tests' fixtures use too.
 #include "platform/headless_host.h"
+#include "physics/physics.h"
+#include "program/program.h"
+#include "views/views.h"
+
+void ResetProgramState() {
+    ZeroSharedState();
+    ResetPlatformState();
+    ForgetOrbitPreview();
+    ResetImageSavingDialog();
+    ForgetTableFrame();
+    ForgetChesapeakePass();
+    StudySettingsRefused = false;
+}
 
 bool RunHeadless(HeadlessHost& host) {
     const bool hadHost = HasHost();
@@ -12,10 +24,8 @@ bool RunHeadless(HeadlessHost& host) {
     const int32_t probe = CreateImage(1, 1);
     for (int32_t image = 1; image <= probe; ++image)
         if (image != ScreenImage() && ImagePixels(image)) ReleaseImage(image);
-    ZeroSharedState();
-    SetRandomState(327680);  // the generator's first state
-    SetColor(MakeColor(255, 255, 255), MakeColor(0, 0, 0));  // the text colours a new process starts with
-    bool ended = true;       // returning from ProgramMain is an end of its own
+    ResetProgramState();
+    bool ended = true;  // returning from ProgramMain is an end of its own
     try {
         ProgramMain();
     } catch (const HeadlessStop& stop) {

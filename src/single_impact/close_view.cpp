@@ -19,7 +19,7 @@ void FilledBox(double x1, double y1, double x2, double y2, uint32_t colour) {
 }
 
 // The deepest row the crust drawing visits (the bound is the same for every column).
-int CrustBottom() {
+int CrustBottom(StudyValues& Study) {
     const float bottom = Study.CraterBottom;
     if (!(bottom >= 0)) return -1;
     return bottom > 451 ? 451 : static_cast<int>(bottom);
@@ -29,9 +29,9 @@ int CrustBottom() {
 // put them: the world window maps x and y apart, so each column and each row is
 // mapped once. The cells share one colour, so the order of the writes is free and
 // the grid is read along its rows.
-void DrawCrust() {
+void DrawCrust(StudyValues& Study) {
     const uint32_t crust = MakeColor(30, 30, 185);
-    const int bottom = CrustBottom();
+    const int bottom = CrustBottom(Study);
     const ViewState view = CurrentView();
     uint32_t* pixels = ImagePixels(ScreenImage());
     if (!pixels || bottom < 0) return;
@@ -71,7 +71,7 @@ void DrawGiantComet(int side) {
         }
 }
 
-void DrawParticles(int side) {
+void DrawParticles(StudyValues& Study, int side) {
     const CircleStamp ring = MakeCircleStamp(2);
     const uint32_t white = MakeColor(255, 255, 255), stopped = MakeColor(200, 200, 0);
     const bool planetDebris = Study.ShowPlanetDebris == "Yes";
@@ -104,8 +104,8 @@ void DrawParticles(int side) {
 // Carved cells column by column, each column from the top down, as the rings of
 // neighbouring cells overlap; the grid is read along its rows and the cells are
 // then put in that order.
-void DrawCraters() {
-    const int bottom = CrustBottom();
+void DrawCraters(StudyValues& Study) {
+    const int bottom = CrustBottom(Study);
     if (bottom < 0) return;
     static std::vector<int> rowsByColumn;  // rows of the carved cells, grouped by column
     static int firstOfColumn[3002];
@@ -138,7 +138,7 @@ void DrawCraters() {
         }
 }
 
-void DrawFootprints() {
+void DrawFootprints(StudyValues& Study) {
     const double mid = Study.PanelMid;
     const int rows = FieldRowsUsed;
     for (int i = 1; i <= rows && i <= 405; ++i)
@@ -153,7 +153,7 @@ void DrawFootprints() {
 
 }  // namespace
 
-void StudyStepLengthRule() {
+void StudyStepLengthRule(StudyValues& Study) {
     const double x0 = DemoParticleX(0, 0), y0 = DemoParticleY(0, 0);
     if (x0 < -2200 || y0 < 5000) Study.StepSeconds = 5;
     Study.CometInClose = false;
@@ -163,13 +163,13 @@ void StudyStepLengthRule() {
     }
 }
 
-void StudyRunLengthRule() {
+void StudyRunLengthRule(StudyValues& Study) {
     if (Study.ContactFlag == 1) Study.RunSteps -= 5;
     if (DemoParticleState(0, 0) == 0) Study.RunSteps -= 5;
     if (static_cast<float>(DemoParticleX(0, 0)) < WorldX1) Study.RunSteps -= 10;
 }
 
-void DrawCloseView() {
+void DrawCloseView(StudyValues& Study) {
     WorldX1 = -1333;
     WorldY1 = 5650;
     WorldX2 = 1333;
@@ -192,12 +192,12 @@ void DrawCloseView() {
     DrawTextAt(25, 699, kHelpLine);
     SetColor(MakeColor(255, 255, 255), MakeColor(0, 0, 0));
 
-    DrawCrust();
-    const int side = CloudLoopBound();
+    DrawCrust(Study);
+    const int side = CloudLoopBound(Study);
     if (Study.ShowGiantComet == "Yes") DrawGiantComet(side);
-    StudyStepLengthRule();
-    if (Study.CometInClose) DrawParticles(side);
-    DrawCraters();
-    DrawFootprints();
-    StudyRunLengthRule();
+    StudyStepLengthRule(Study);
+    if (Study.CometInClose) DrawParticles(Study, side);
+    DrawCraters(Study);
+    DrawFootprints(Study);
+    StudyRunLengthRule(Study);
 }

@@ -46,7 +46,7 @@ float HeldCell(float value, float high) {
     return value > high ? high : value;
 }
 
-void RescaleCloud(double r, int side) {
+void RescaleCloud(StudyValues& Study, double r, int side) {
     const double x0 = DemoParticleX(0, 0), y0 = DemoParticleY(0, 0), z0 = DemoParticleZ(0, 0);
     const float live = 1.2f;
     Study.CloudRadius = 0;
@@ -76,7 +76,7 @@ void RescaleCloud(double r, int side) {
 }
 
 // The next record slot; once row 400 is full its records are overwritten.
-void NextTrackSlot() {
+void NextTrackSlot(StudyValues& Study) {
     Study.TrackColumn += 1;
     if (Study.TrackColumn > 300) {
         Study.TrackColumn = 1;
@@ -92,13 +92,13 @@ void NextTrackSlot() {
     ParticleState(row, column) = 1;
 }
 
-void ContactRecord(double r) {
+void ContactRecord(StudyValues& Study, double r) {
     Study.ImpactAngle = ImpactAngleBetween(Study.PrevCentreX, PrevCometY, Study.PrevCentreZ, Study.CentreX,
                                            Study.CentreY, Study.CentreZ);
     Study.ContactFlag = 1;
     Study.RunSteps += 5;
     Study.ContactDepth = static_cast<float>((r + PlanetRadius) - Study.CentreDist);
-    NextTrackSlot();
+    NextTrackSlot(Study);
     if (Study.ContactDepth > Study.MaxDepth) {
         if (Study.ContactDepth <= static_cast<float>(2 * r)) {
             const double rest = r - Study.ContactDepth;
@@ -114,26 +114,26 @@ void ContactRecord(double r) {
     }
 }
 
-void FinalRecord() {
+void FinalRecord(StudyValues& Study) {
     Study.ImpactDone = "Yes";
     Study.ImpactAngle = ImpactAngleBetween(Study.PrevCentreX, PrevCometY, Study.PrevCentreZ, Study.CentreX,
                                            Study.CentreY, Study.CentreZ);
-    NextTrackSlot();
+    NextTrackSlot(Study);
     ParticleColour(static_cast<int>(Study.TrackRow), static_cast<int>(Study.TrackColumn)) =
         static_cast<int32_t>(MakeColor(255, 255, 150));
 }
 
 // The pull of one step toward the planet centre, per km of position: the centre's
 // distance serves every particle. At distance 0 there is no direction to pull in.
-float PullRatio() {
+float PullRatio(StudyValues& Study) {
     if (Study.CentreDist == 0) return 0;
     return Study.GravityDv / Study.CentreDist;
 }
 
-void CentreGravityStep() {
+void CentreGravityStep(StudyValues& Study) {
     Study.GravityDv = PullAt(static_cast<long double>(PlanetGM), Study.CentreDist,
                              static_cast<long double>(Study.StepSeconds));
-    const float ratio = PullRatio();
+    const float ratio = PullRatio(Study);
     Study.CentreVX = Study.CentreVX - Study.CentreX * ratio;
     Study.CentreVY = Study.CentreVY - Study.CentreY * ratio;
     Study.CentreVZ = Study.CentreVZ - Study.CentreZ * ratio;
@@ -146,8 +146,8 @@ void CentreGravityStep() {
     Study.PassCount += 1;
 }
 
-void ElementStep(double r) {
-    const double ratio = PullRatio();
+void ElementStep(StudyValues& Study, double r) {
+    const double ratio = PullRatio(Study);
     const double dt = Study.StepSeconds;
     double& x = DemoParticleX(0, 0);
     double& y = DemoParticleY(0, 0);
@@ -169,8 +169,8 @@ double Scattered(double velocity) {
     return velocity * factor + kick;
 }
 
-void ParticleSteps(int side) {
-    const double ratio = PullRatio();
+void ParticleSteps(StudyValues& Study, int side) {
+    const double ratio = PullRatio(Study);
     const double dt = Study.StepSeconds;
     const double radius = PlanetRadius;
     const float surface = static_cast<float>(radius);
@@ -215,19 +215,19 @@ void ParticleSteps(int side) {
 
 }  // namespace
 
-void StudySimulationPass() {
+void StudySimulationPass(StudyValues& Study) {
     const double r = CometRadius;
     const double radius = PlanetRadius;
-    const int side = CloudLoopBound();
+    const int side = CloudLoopBound(Study);
     {
         const double x = Study.CentreX, y = Study.CentreY, z = Study.CentreZ;
         Study.CentreDist = static_cast<float>(std::sqrt(x * x + y * y + z * z));
     }
-    if (Study.CentreDist > static_cast<float>(1.5 * r + radius)) RescaleCloud(r, side);
+    if (Study.CentreDist > static_cast<float>(1.5 * r + radius)) RescaleCloud(Study, r, side);
     ClearViewport();
-    if (Study.CentreDist < static_cast<float>(r + radius) && Study.ImpactDone != "Yes") ContactRecord(r);
-    if (Study.CentreDist < static_cast<float>(radius - r) && Study.ImpactDone != "Yes") FinalRecord();
-    CentreGravityStep();
-    ElementStep(r);
-    ParticleSteps(side);
+    if (Study.CentreDist < static_cast<float>(r + radius) && Study.ImpactDone != "Yes") ContactRecord(Study, r);
+    if (Study.CentreDist < static_cast<float>(radius - r) && Study.ImpactDone != "Yes") FinalRecord(Study);
+    CentreGravityStep(Study);
+    ElementStep(Study, r);
+    ParticleSteps(Study, side);
 }

@@ -21,7 +21,8 @@ void DrawImpactSettings(const std::string& XPositionText, const std::string& YPo
                         const std::string& RadiusText);
 
 // The working values of one call of DemoShapesImpact: all zero (strings empty) on
-// entry, kept across its restarts. Open to the tests and the benchmark.
+// entry, kept across its restarts. The call owns them and hands them to each of its
+// parts, as the other scenes hand over their records.
 struct StudyValues {
     // start and run
     float StartX, StartY, AimSpeed;
@@ -51,30 +52,32 @@ struct StudyValues {
     int32_t CaptureImage;
     std::string CaptureFileName;
 };
-extern StudyValues Study;
+// The study on a record of the caller's; the entry steps make it fresh, so only
+// the caller sees where it ended.
+void DemoShapesImpact(StudyValues& Study);
 
 // The parts of the study, in the order one call runs them.
-void StudyEntrySteps();     // once per call
-void StudyStartSequence();  // the restart point: crust, cloud, records, run values
-void PlaceCloudParticle();  // particle (LoopI, LoopJ) of the cloud
-int CloudLoopBound();       // CloudSide as the particle loops' bound
+void StudyEntrySteps(StudyValues& Study);     // once per call
+void StudyStartSequence(StudyValues& Study);  // the restart point: crust, cloud, records, run values
+void PlaceCloudParticle(StudyValues& Study);  // particle (LoopI, LoopJ) of the cloud
+int CloudLoopBound(const StudyValues& Study);       // CloudSide as the particle loops' bound
 // One simulation step: rescale, clear, contact and sinking records, gravity, carving.
-void StudySimulationPass();
+void StudySimulationPass(StudyValues& Study);
 // The close view and the two rules it settles while drawing.
-void DrawCloseView();
-void StudyStepLengthRule();  // StepSeconds for the next pass; sets Study.CometInClose
-void StudyRunLengthRule();   // lowers RunSteps
-void DrawWideView();
-void DrawStudyBars();  // the two bars, then the frame is presented
+void DrawCloseView(StudyValues& Study);
+void StudyStepLengthRule(StudyValues& Study);  // StepSeconds for the next pass; sets Study.CometInClose
+void StudyRunLengthRule(StudyValues& Study);   // lowers RunSteps
+void DrawWideView(StudyValues& Study);
+void DrawStudyBars(StudyValues& Study);  // the two bars, then the frame is presented
 // The key step: what the pass does next.
 enum class StudyNext { Continue, Restart, Leave };
-StudyNext StudyKeyStep();
+StudyNext StudyKeyStep(StudyValues& Study);
 // A preset of the digit keys ('0' to '9').
-void ApplyStudyPreset(int digit);
+void ApplyStudyPreset(StudyValues& Study, int digit);
 // The next value of F6's radius steps.
 int16_t NextCometRadiusStep(int16_t current);
 // Ctrl+P in the study: the desktop saved under ImagePrefix and a date-time stamp.
-void SaveStudyCapture();
+void SaveStudyCapture(StudyValues& Study);
 
 // The impact angle (degrees) from the previous point (px, py rounded, pz) to
 // (qx, qy, qz), and the colour class of an impact angle.

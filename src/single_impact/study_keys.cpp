@@ -28,7 +28,7 @@ void Toggle(std::string& option) { option = option != "Yes" ? "Yes" : "No"; }
 
 // The comet 20000 km from (0, 6500) at elevation StartAngle, moving straight at
 // that point with the aiming speed.
-void AimedStart() {
+void AimedStart(StudyValues& Study) {
     Study.AimAngle = DegreesToRadians(static_cast<float>(StartAngle));
     const double a = Study.AimAngle;
     Study.StartY = static_cast<float>(6500 + 20000 * Sine(a));
@@ -54,7 +54,7 @@ int16_t NextCometRadiusStep(int16_t value) {
     return 5;
 }
 
-void ApplyStudyPreset(int digit) {
+void ApplyStudyPreset(StudyValues& Study, int digit) {
     const Preset& p = kPresets[digit];
     CometVX = p.vx;
     CometVY = p.vy;
@@ -63,7 +63,7 @@ void ApplyStudyPreset(int digit) {
     StartAngle = p.angle;
 }
 
-void SaveStudyCapture() {
+void SaveStudyCapture(StudyValues& Study) {
     Study.CaptureImage = CaptureRectangle(kDesktopCapture);
     // Two saves within one second would share the stamp: the later one gets "-2",
     // "-3" ... so that no picture is written over.
@@ -73,7 +73,7 @@ void SaveStudyCapture() {
     if (saved) PlayShortTone();  // a failed save has been reported and gets no cue
 }
 
-StudyNext StudyKeyStep() {
+StudyNext StudyKeyStep(StudyValues& Study) {
     Study.KeyText = PollKey();
     if (!Study.KeyText.empty()) {
         const bool ownKey = Study.KeyText == "\x10" || Study.KeyText == "\x0c";
@@ -89,13 +89,13 @@ StudyNext StudyKeyStep() {
             Study.KeyText = "";
             while (Study.KeyText.empty()) Study.KeyText = PollKey();
         } else if (code >= 48 && code <= 57) {
-            ApplyStudyPreset(static_cast<int>(code) - 48);
+            ApplyStudyPreset(Study, static_cast<int>(code) - 48);
             return StudyNext::Restart;
         } else if (code == 76 || code == 108) {
             EditImpactSettings(Study.StartX, Study.StartY);
             return StudyNext::Restart;
         } else if (code == 16) {
-            SaveStudyCapture();
+            SaveStudyCapture(Study);
         }
     }
 
@@ -129,7 +129,7 @@ StudyNext StudyKeyStep() {
             if (scan == 81) StartAngle -= StartAngle < 25 ? 5 : 10;
             if (StartAngle > 90) StartAngle = 90;
             if (StartAngle < 0) StartAngle = 0;
-            AimedStart();
+            AimedStart(Study);
             return StudyNext::Restart;
         } else if (scan == 75 || scan == 77) {
             return StudyNext::Restart;
@@ -149,16 +149,21 @@ StudyNext StudyKeyStep() {
 }
 
 void DemoShapesImpact() {
-    StudyEntrySteps();
+    StudyValues Study{};
+    DemoShapesImpact(Study);
+}
+
+void DemoShapesImpact(StudyValues& Study) {
+    StudyEntrySteps(Study);
     for (;;) {
-        StudyStartSequence();
+        StudyStartSequence(Study);
         StudyNext next = StudyNext::Continue;
         while (Study.PassCount < Study.RunSteps) {
-            StudySimulationPass();
-            DrawCloseView();
-            DrawWideView();
-            DrawStudyBars();
-            next = StudyKeyStep();
+            StudySimulationPass(Study);
+            DrawCloseView(Study);
+            DrawWideView(Study);
+            DrawStudyBars(Study);
+            next = StudyKeyStep(Study);
             if (next != StudyNext::Continue) break;
         }
         if (next == StudyNext::Leave) return;

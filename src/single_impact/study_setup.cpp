@@ -7,8 +7,6 @@
 #include "platform/platform.h"
 #include "single_impact/single_impact.h"
 
-StudyValues Study;
-
 namespace {
 
 constexpr int kCrustColumns = 3000;  // columns 0..3000 are filled
@@ -17,7 +15,7 @@ constexpr int kCrustRows = 450;      // rows 0..450
 // One offset of the cloud: a fresh draw scaled to [-r, r), kept as a 32-bit value.
 float DrawOffset(double r) { return static_cast<float>(r * (static_cast<double>(RandomNumber()) - 0.5) * 2); }
 
-float OffsetLength() {
+float OffsetLength(const StudyValues& Study) {
     const double x = Study.OffsetX, y = Study.OffsetY, z = Study.OffsetZ;
     return static_cast<float>(std::sqrt(x * x + y * y + z * z));
 }
@@ -37,11 +35,11 @@ void FillCrust() {
 }  // namespace
 
 // A side that rounds to 0 or less (or is not a number) places no particle.
-int CloudLoopBound() {
+int CloudLoopBound(const StudyValues& Study) {
     return Study.CloudSide > 0 ? static_cast<int>(std::nearbyint(Study.CloudSide)) : 0;
 }
 
-void StudyEntrySteps() {
+void StudyEntrySteps(StudyValues& Study) {
     Study = StudyValues{};
     PlanetRadius = 6371;
     Study.ShowGiantComet = "No";
@@ -61,13 +59,13 @@ void StudyEntrySteps() {
     Study.StartY = Study.CentreY;
 }
 
-void PlaceCloudParticle() {
+void PlaceCloudParticle(StudyValues& Study) {
     const double r = CometRadius;
     const float radius = static_cast<float>(r);
     Study.OffsetX = DrawOffset(r);
     Study.OffsetY = DrawOffset(r);
     Study.OffsetZ = DrawOffset(r);
-    Study.OffsetDist = OffsetLength();
+    Study.OffsetDist = OffsetLength(Study);
     Study.RedrawCount = 0;
     while (Study.OffsetDist > radius && Study.RedrawCount < 5) {
         ++Study.RedrawCount;
@@ -75,7 +73,7 @@ void PlaceCloudParticle() {
         Study.OffsetY = DrawOffset(r);
         Study.OffsetZ = DrawOffset(r);
         if (Study.RedrawCount == 2) Study.OffsetZ = 0;  // the second redraw lies in the plane z = 0
-        Study.OffsetDist = OffsetLength();
+        Study.OffsetDist = OffsetLength(Study);
     }
     const int i = LoopI, j = LoopJ;
     DemoParticleState(i, j) = Study.RedrawCount > 4 ? 0.0 : 1.2;
@@ -92,7 +90,7 @@ void PlaceCloudParticle() {
     DemoParticleColour(i, j) = static_cast<int32_t>(colour);
 }
 
-void StudyStartSequence() {
+void StudyStartSequence(StudyValues& Study) {
     CometVZ = 0;
     Study.CentreX = Study.StartX;
     Study.CentreY = Study.StartY;
@@ -106,9 +104,9 @@ void StudyStartSequence() {
 
     Study.CloudSide = static_cast<float>(3 * CometRadius);
     if (Study.CloudSide > 300) Study.CloudSide = 300;
-    const int side = CloudLoopBound();
+    const int side = CloudLoopBound(Study);
     for (LoopI = 1; LoopI <= side; ++LoopI)
-        for (LoopJ = 1; LoopJ <= side; ++LoopJ) PlaceCloudParticle();
+        for (LoopJ = 1; LoopJ <= side; ++LoopJ) PlaceCloudParticle(Study);
 
     DemoParticleX(0, 0) = 0;
     DemoParticleY(0, 0) = 0;

@@ -34,7 +34,7 @@ std::string Cut(const std::string& text, size_t length) { return text.substr(0, 
 
 }  // namespace
 
-void DrawWideView() {
+void DrawWideView(StudyValues& Study) {
     SetWorldWindow(-126575, -69260, 25000, 16000);
     DrawCircle(Study.CentreX, Study.CentreY, 2 * CometRadius, MakeColor(255, 255, 0));
     static const Disc disc;
@@ -58,7 +58,7 @@ void DrawWideView() {
         }
 }
 
-void DrawStudyBars() {
+void DrawStudyBars(StudyValues& Study) {
     SetWorldWindow(WorldX1, WorldY1, WorldX2, WorldY2);
     const double height = static_cast<double>(WorldY2 - WorldY1);
     Study.BarEdge = static_cast<float>(WorldY2 - 0.02 * height);

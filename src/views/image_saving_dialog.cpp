@@ -300,3 +300,5 @@ void ImageSavingDialog() {
     SetColor(MakeColor(255, 255, 255), MakeColor(0, 0, 0));
     g_panelShown = true;
 }
+
+void ResetImageSavingDialog() { g_panelShown = true; }

@@ -10,6 +10,8 @@ void ZoomViewStep(float& ZoomKind);
 void OrbitPathPredictor();
 void ExtendedKeyHandler(float& ScanCode, std::string& Scene, std::string& Command);
 void ImageSavingDialog();
+// The dialog's memory of the last drawing back to before the first one.
+void ResetImageSavingDialog();
 void DebrisOrbitDisplay();
 void DrawMoon();
 void DrawEarthTiltAndOutline();

@@ -259,8 +259,6 @@ TEST(GlobeSpeedColours, TableWithInclusiveBoundsAndTheMarsColumn) {
 TEST_F(GlobeMarks, FlyingDebrisOnlyTheMarsTopUsesItsColumn) {
     Window(-14850, -8355, 14850, 8355);
     ClearViewport();
-    w.GlobeI = 5;
-    w.GlobeJ = 5;
     ParticleX(5, 5) = 1000;
     ParticleY(5, 5) = 2000;
     ParticleZ(5, 5) = 7000;
@@ -271,21 +269,19 @@ TEST_F(GlobeMarks, FlyingDebrisOnlyTheMarsTopUsesItsColumn) {
     SpeedColours = "Yes";
     StartScene("MARS");
     w.GlobeView = "Top";
-    FlyingDebrisMark(w);
+    FlyingDebrisMark(w, 5, 5);
     EXPECT_EQ(At(1100, 2000), MakeColor(255, 0, 0));
     w.GlobeView = "LeftSide";  // far side (y > 0) but outside the disc: drawn
-    FlyingDebrisMark(w);
+    FlyingDebrisMark(w, 5, 5);
     EXPECT_EQ(At(1100, 7000), MakeColor(0, 255, 0));
     SpeedColours = "No";
     ClearViewport();
-    FlyingDebrisMark(w);
+    FlyingDebrisMark(w, 5, 5);
     EXPECT_EQ(At(1000, 7000), MakeColor(1, 2, 3));
 }
 
 TEST_F(GlobeMarks, LandedMarkAtTheCentreShowsInEveryView) {
     Window(-14850, -8355, 14850, 8355);
-    w.GlobeI = 7;
-    w.GlobeJ = 8;
     ParticleColour(7, 8) = static_cast<int32_t>(MakeColor(9, 9, 9));
     ParticleSize(7, 8) = 50;
     ParticleX(7, 8) = ParticleY(7, 8) = ParticleZ(7, 8) = 0;
@@ -294,11 +290,11 @@ TEST_F(GlobeMarks, LandedMarkAtTheCentreShowsInEveryView) {
         ClearViewport();
         w.GlobeView = view;
         ParticleState(7, 8) = 1;
-        LandedDebrisMark(w);
+        LandedDebrisMark(w, 7, 8);
         EXPECT_EQ(At(0, 0), MakeColor(9, 9, 9)) << view;
         ClearViewport();
         ParticleState(7, 8) = 1.2;
-        LandedDebrisMark(w);
+        LandedDebrisMark(w, 7, 8);
         EXPECT_EQ(At(0, 0), kBlack) << view;
     }
     // z = -1 km: the mark shows in "Bottom" only.
@@ -307,7 +303,7 @@ TEST_F(GlobeMarks, LandedMarkAtTheCentreShowsInEveryView) {
     for (const char* view : {"Top", "Bottom"}) {
         ClearViewport();
         w.GlobeView = view;
-        LandedDebrisMark(w);
+        LandedDebrisMark(w, 7, 8);
         EXPECT_EQ(At(0, 0), std::string(view) == "Bottom" ? MakeColor(9, 9, 9) : kBlack) << view;
     }
 }

@@ -77,20 +77,11 @@ protected:
         w = GlobeWork{};
         test_support::SetWorldVariables(-14850, -8355, 14850, 8355);
     }
-    // One frame as the scene procedure runs it, without its presentation and keys.
+    // One frame as the scene procedure runs it: the head's clock, then the scene's
+    // own stages; no key is read, nothing cleared, nothing presented.
     void Frame() {
         w.SceneTime = w.SceneTime + 1;
-        GlobeStage(w);
-        CometStep(w);
-        EnckeSkyStage(w);
-        if (w.ImpactStarted == "Yes" && !IsEnckeSkyScene()) {
-            EruptionMarks(w);
-            DebrisStep(w);
-        }
-        CometDiscs(w);
-        ParticleDrawing(w);
-        CraterTracks(w);
-        GlobeOverlays(w);
+        GlobeFrameStages(w);
     }
 };
 

@@ -108,7 +108,7 @@ TEST_F(SettingsEditor, RunTakesTheTypedValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "item " << c.item << " '" << c.typed << "'");
-        StudyEntrySteps();
+        StudyEntrySteps(Study);
         EXPECT_TRUE(Edit(Then(Retype(c.item, c.typed), {kEnd, kEnter})));
         EXPECT_EQ(Study.StartX, static_cast<float>(c.x));
         EXPECT_EQ(CometVX, static_cast<float>(c.vx));
@@ -133,7 +133,7 @@ TEST_F(SettingsEditor, ANumberTooLargeIsRefusedAndTheOldTextComesBack) {
 
     // A radius of 400 digits is not even a 64-bit number; while it stands the
     // preview keeps the last usable radius.
-    StudyEntrySteps();
+    StudyEntrySteps(Study);
     EXPECT_FALSE(Edit(Retype(5, std::string(400, '7'))));
     EXPECT_TRUE(std::isfinite(CometRadius));
     EXPECT_TRUE(std::isfinite(static_cast<float>(CometRadius)));
@@ -265,9 +265,9 @@ TEST_F(SettingsEditor, ARunFromTheCentreStaysFinite) {
     EXPECT_TRUE(Edit(Then(Retype(1, "0"), {kDown, kDown, kBack, kBack, kBack, kBack, "0", kEnd, kEnter})));
     EXPECT_EQ(Study.StartX, 0);
     EXPECT_EQ(Study.StartY, 0);
-    StudyStartSequence();
+    StudyStartSequence(Study);
     CloseWindow();
-    StudySimulationPass();
+    StudySimulationPass(Study);
     EXPECT_TRUE(std::isfinite(Study.CentreX) && std::isfinite(Study.CentreY));
     EXPECT_TRUE(std::isfinite(Study.CentreVX) && std::isfinite(Study.CentreVY));
     EXPECT_TRUE(host.failures.empty());
@@ -363,7 +363,7 @@ TEST_F(SettingsEditor, TheMouseVariantPointsPressesAndLeaves) {
     EXPECT_FALSE(mouse({"move:419,500", "move:721,330"}));
     EXPECT_EQ(MenuCursor, 1);
     // A press on "Cancel Settings" leaves everything as it was.
-    StudyEntrySteps();
+    StudyEntrySteps(Study);
     EXPECT_TRUE(mouse({"move:500,320", "bksp", "click:480,710"}));
     EXPECT_EQ(Study.StartX, 20000);
     EXPECT_EQ(CometVY, -0.1f);

@@ -22,7 +22,7 @@ class StudyKeys : public StudyFixture {
 protected:
     void SetUp() override {
         StudyFixture::SetUp();
-        StudyStartSequence();
+        StudyStartSequence(Study);
         CloseWindow();  // as the close view leaves it for the key step
     }
     // The keys arrive one per poll; the key step handles the first.
@@ -33,7 +33,7 @@ protected:
             item.key = k;
             host.AddItem(item);
         }
-        return StudyKeyStep();
+        return StudyKeyStep(Study);
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(StudyKeys, RadiusStepsOfF6) {
     EXPECT_STREQ(Name(Press({Extended(64)})), "restart");
     EXPECT_EQ(UserCometRadius, 40);
     EXPECT_EQ(CometRadius, 40);
-    StudyStartSequence();
+    StudyStartSequence(Study);
     EXPECT_EQ(Study.CloudSide, 120);
 }
 
@@ -205,7 +205,7 @@ TEST_F(StudyKeys, ARunWithoutContactMakes1999Passes) {
     Study.StartY = 30000;
     CometVX = 1;
     CometVY = 0;
-    StudyStartSequence();
+    StudyStartSequence(Study);
     int passes = 0;
     while (Study.PassCount < Study.RunSteps) {
         PassWithoutDrawing();
@@ -216,12 +216,35 @@ TEST_F(StudyKeys, ARunWithoutContactMakes1999Passes) {
     EXPECT_EQ(ParticleState(1, 1), 0);
 }
 
-TEST(StudyRuns, TheLastPassOfARunIsFollowedByTheToneAndANewRun) {
+// The study procedure itself on the fixture's record, as the dispatch starts it,
+// until the script and the frame budget are spent; true when it returned.
+bool RunStudyProcedure(HeadlessHost& host, StudyValues& study, const std::vector<std::string>& script,
+                       long maxFrames) {
+    host.AddScript(script);
+    host.maxFrames = maxFrames;
+    try {
+        DemoShapesImpact(study);
+    } catch (const HeadlessStop&) {
+        return false;
+    }
+    return true;
+}
+
+class StudyProcedure : public test_support::HeadlessScreenTest {
+protected:
     TempFolder folder;
-    HeadlessHost host;
+    StudyValues study{};
+    void SetUp() override {
+        HeadlessScreenTest::SetUp();
+        SceneName = "Demo Shapes";
+        CommonSceneSetUp();
+    }
+};
+
+TEST_F(StudyProcedure, TheLastPassOfARunIsFollowedByTheToneAndANewRun) {
     // The editor: a start inside the planet, left of the close window, so that the
     // run-length rules shorten the run by 20 passes per pass; radius 1 km.
-    std::vector<std::string> keys = {"space", "ctrl+l", "l"};
+    std::vector<std::string> keys = {"l"};
     auto retype = [&](const char* text) {
         for (int k = 0; k < 8; ++k) keys.push_back("bksp");
         for (const char* c = text; *c; ++c) keys.push_back(std::string(1, *c));
@@ -235,17 +258,15 @@ TEST(StudyRuns, TheLastPassOfARunIsFollowedByTheToneAndANewRun) {
     keys.push_back("end");
     keys.push_back("enter");
     keys.push_back("wait:130");
-    host.AddScript(keys);
     struct Seen {
         float pass, runSteps;
         int tones;
     };
     std::vector<Seen> frames;
     host.onFrame = [&] {
-        if (SceneName == "Demo Shapes" && Study.StartX == -6000)
-            frames.push_back({Study.PassCount, Study.RunSteps, host.tones});
+        if (study.StartX == -6000) frames.push_back({study.PassCount, study.RunSteps, host.tones});
     };
-    RunHeadless(host);
+    EXPECT_FALSE(RunStudyProcedure(host, study, keys, 20000));
     ASSERT_GT(frames.size(), 100u);
     size_t end = 0;
     while (end < frames.size() && frames[end].pass < frames[end].runSteps) ++end;
@@ -264,14 +285,36 @@ TEST(StudyRuns, EnteringAgainFromAnotherSceneBringsBackTheEntryValues) {
     HeadlessHost host;
     RunScript(host, {"space", "ctrl+l", "F12", "3", "F6", "F1", "wait:2", "ctrl+l"});
     EXPECT_EQ(SceneName, "Demo Shapes");
-    EXPECT_EQ(Study.ShowGiantComet, "No");
-    EXPECT_EQ(Study.StartX, 20000);
     EXPECT_EQ(CometVX, -40);
     EXPECT_EQ(UserCometRadius, 30);
     // While the study runs, Ctrl+L keeps them.
     HeadlessHost again;
     RunScript(again, {"space", "ctrl+l", "F12", "3", "F6", "ctrl+l"});
-    EXPECT_EQ(Study.ShowGiantComet, "Yes");
-    EXPECT_EQ(Study.StartX, 7000);
     EXPECT_EQ(UserCometRadius, 40);
+}
+
+TEST_F(StudyProcedure, EachCallStartsFromTheEntryValuesAndCtrlLKeepsThem) {
+    // Calls one after another on the same record, each set up as the dispatch does.
+    struct Call {
+        std::vector<std::string> script;
+        long frames;
+        bool returns;
+        const char* giant;
+        float startX;
+    };
+    const Call calls[] = {
+        {{"F12", "3", "F6", "F1"}, 20000, true, "Yes", 7000},     // a scene key ends it with them
+        {{"wait:2"}, 3, false, "No", 20000},                      // the next call: entry values
+        {{"F12", "3", "F6", "ctrl+l"}, 200, false, "Yes", 7000},  // Ctrl+L keeps them in one call
+    };
+    for (const Call& c : calls) {
+        HeadlessHost callHost;
+        SetHost(&callHost);
+        SceneName = "Demo Shapes";
+        CommonSceneSetUp();
+        EXPECT_EQ(RunStudyProcedure(callHost, study, c.script, c.frames), c.returns) << c.script.back();
+        EXPECT_EQ(study.ShowGiantComet, c.giant) << c.script.back();
+        EXPECT_EQ(study.StartX, c.startX) << c.script.back();
+    }
+    SetHost(&host);
 }

@@ -19,7 +19,7 @@ protected:
         Study.StartY = y;
         CometVX = vx;
         CometVY = vy;
-        StudyStartSequence();
+        StudyStartSequence(Study);
         for (int i = 1; i <= 90; ++i)
             for (int j = 1; j <= 90; ++j) DemoParticleState(i, j) = 0;
     }
@@ -49,7 +49,7 @@ TEST_F(StudyPass, FirstContactWritesTheFirstRecordWithItsShockSize) {
         Study.PrevCentreZ = 0;
         PrevCometY = 0;
         StartAt(0, 6381);  // 20 km into the contact sphere
-        StudySimulationPass();
+        StudySimulationPass(Study);
         EXPECT_EQ(Study.ContactFlag, 1);
         EXPECT_EQ(Study.RunSteps, 2005);
         EXPECT_EQ(Study.TrackRow, 1);
@@ -69,7 +69,7 @@ TEST_F(StudyPass, FirstContactWritesTheFirstRecordWithItsShockSize) {
 TEST_F(StudyPass, SinkingInOnePassWritesTheContactAndTheFinalRecord) {
     Study.ContactRadius = 7;  // left by an earlier run
     StartAt(0, 6000);         // deeper than 2 r at once
-    StudySimulationPass();
+    StudySimulationPass(Study);
     EXPECT_EQ(Study.ImpactDone, "Yes");
     EXPECT_EQ(Study.TrackColumn, 2);
     EXPECT_NEAR(ParticleSize(1, 1), 14, 1e-6);  // the old chord, doubled for "Yes"
@@ -77,14 +77,14 @@ TEST_F(StudyPass, SinkingInOnePassWritesTheContactAndTheFinalRecord) {
     EXPECT_EQ(ParticleSize(1, 2), 0);
     EXPECT_EQ(static_cast<uint32_t>(ParticleColour(1, 2)), Rgb(255, 255, 150));
     // No record after the comet has sunk.
-    StudySimulationPass();
+    StudySimulationPass(Study);
     EXPECT_EQ(Study.TrackColumn, 2);
 }
 
 TEST_F(StudyPass, RecordSlotsWrapToTheNextRowAndOverwriteTheLast) {
     StartAt(0, 6381);
     Study.TrackColumn = 300;
-    StudySimulationPass();
+    StudySimulationPass(Study);
     EXPECT_EQ(Study.TrackRow, 2);
     EXPECT_EQ(Study.TrackColumn, 1);
     EXPECT_EQ(FieldRowsUsed, 2);
@@ -94,7 +94,7 @@ TEST_F(StudyPass, RecordSlotsWrapToTheNextRowAndOverwriteTheLast) {
     Study.TrackRow = 400;
     Study.TrackColumn = 300;
     FieldRowsUsed = 400;
-    StudySimulationPass();
+    StudySimulationPass(Study);
     EXPECT_EQ(Study.TrackRow, 400);
     EXPECT_EQ(Study.TrackColumn, 1);
     EXPECT_EQ(FieldRowsUsed, 400);
@@ -119,14 +119,14 @@ TEST_F(StudyPass, RescaleThresholds) {
         SCOPED_TRACE(c.offset);
         StartAt(20000, 6565, -40);
         Particle(DemoParticleX(0, 0) + c.offset, DemoParticleY(0, 0), 0, 1.2, -40);
-        StudySimulationPass();
+        StudySimulationPass(Study);
         // Both moved by nearly the same step afterwards: compare offsets from element (0, 0).
         EXPECT_NEAR(DemoParticleX(1, 1) - DemoParticleX(0, 0), c.after, 1e-3 * c.after);
     }
     // No live particle: nothing moves apart from the step.
     StartAt(20000, 6565, -40);
     Particle(DemoParticleX(0, 0) + 3, DemoParticleY(0, 0), 0, 1.14, -40);
-    StudySimulationPass();
+    StudySimulationPass(Study);
     EXPECT_NEAR(DemoParticleX(1, 1) - DemoParticleX(0, 0), 3, 1e-4);
 }
 
@@ -134,7 +134,7 @@ TEST_F(StudyPass, CarvingAtTheDeepestRowAndItsSixDraws) {
     StartAt(20000, 6565);  // far away: the pull hardly moves the particle
     Particle(0.5, 6371 - 448.5, 0.5);
     test_support::Lcg model(RandomState());
-    StudySimulationPass();
+    StudySimulationPass(Study);
     // Row 449 is held to 448; rows 449 and 450 are carved below it (|vy| < 4).
     EXPECT_EQ(CrustGrid(1500, 448), 2);
     EXPECT_EQ(CrustGrid(1500, 449), 2);
@@ -148,7 +148,7 @@ TEST_F(StudyPass, CarvingAtTheDeepestRowAndItsSixDraws) {
     // The same cell again: carved, so the step alone, no draw and no loss.
     const uint32_t before = RandomState();
     Particle(0.5, 6371 - 448.5, 0.5);
-    StudySimulationPass();
+    StudySimulationPass(Study);
     EXPECT_EQ(RandomState(), before);
     EXPECT_EQ(DemoParticleState(1, 1), 1.14);
 }
@@ -156,7 +156,7 @@ TEST_F(StudyPass, CarvingAtTheDeepestRowAndItsSixDraws) {
 TEST_F(StudyPass, OutsideTheSlabTheParticleScattersButCarvesNothing) {
     StartAt(20000, 6565);
     Particle(100.5, 6371 - 50.5, 5.5);
-    StudySimulationPass();
+    StudySimulationPass(Study);
     EXPECT_EQ(CrustGrid(1600, 51), 1);  // y 6320.5: row 51
     EXPECT_EQ(CrustGrid(1600, 52), 1);
     EXPECT_NEAR(DemoParticleState(1, 1), 1.08, 1e-12);
@@ -170,7 +170,7 @@ TEST_F(StudyPass, ScatterFollowsTheDrawOrderFactorBeforeKick) {
     Particle(10.5, 6350.5 + 45, 1.5);
     DemoParticleVY(1, 1) = -9;
     test_support::Lcg model(RandomState());
-    StudySimulationPass();
+    StudySimulationPass(Study);
     EXPECT_EQ(CrustGrid(1510, 20), 1);
     EXPECT_EQ(CrustGrid(1510, 21), 2);
     EXPECT_EQ(CrustGrid(1510, 22), 2);
@@ -187,10 +187,10 @@ TEST_F(StudyPass, ScatterFollowsTheDrawOrderFactorBeforeKick) {
 TEST_F(StudyPass, AParticleStopsAfterItsFourthCarving) {
     StartAt(20000, 6565);
     Particle(-200.5, 6371 - 100.5, 0.5, 1.02);
-    StudySimulationPass();
+    StudySimulationPass(Study);
     EXPECT_NEAR(DemoParticleState(1, 1), 0.96, 1e-12);
     const double x = DemoParticleX(1, 1), y = DemoParticleY(1, 1);
-    StudySimulationPass();
+    StudySimulationPass(Study);
     EXPECT_EQ(DemoParticleX(1, 1), x);
     EXPECT_EQ(DemoParticleY(1, 1), y);
 }
@@ -218,7 +218,7 @@ TEST_F(StudyPass, StepLengthRule) {
         DemoParticleY(0, 0) = c.y0;
         Study.ContactFlag = c.contact;
         Study.StepSeconds = c.stepBefore;
-        StudyStepLengthRule();
+        StudyStepLengthRule(Study);
         EXPECT_EQ(Study.StepSeconds, c.stepAfter);
         EXPECT_EQ(Study.CometInClose, c.drawn);
     }
@@ -238,14 +238,14 @@ TEST_F(StudyPass, RunLengthRule) {
         Study.ContactFlag = c.contact;
         DemoParticleState(0, 0) = c.state;
         DemoParticleX(0, 0) = c.x0;
-        StudyRunLengthRule();
+        StudyRunLengthRule(Study);
         EXPECT_EQ(Study.RunSteps, 2000 - c.lowered) << c.contact << " " << c.state << " " << c.x0;
     }
 }
 
 TEST_F(StudyPass, NoPullAtThePlanetsCentreAndNoOverflowForFarStarts) {
     StartAt(0, 0, 3, 0);
-    StudySimulationPass();
+    StudySimulationPass(Study);
     EXPECT_TRUE(std::isfinite(Study.CentreVX));
     EXPECT_TRUE(std::isfinite(Study.CentreX));
     EXPECT_EQ(Study.CentreX, 15);  // 5 s at 3 km/s, no pull
@@ -253,7 +253,7 @@ TEST_F(StudyPass, NoPullAtThePlanetsCentreAndNoOverflowForFarStarts) {
     EXPECT_TRUE(std::isfinite(DemoParticleVX(0, 0)));
     // A start beyond the 32-bit integer range: the previous y is held, no report.
     StartAt(0, 3e30f);
-    StudySimulationPass();
+    StudySimulationPass(Study);
     EXPECT_EQ(PrevCometY, 2147483647);
     EXPECT_TRUE(host.failures.empty()) << host.failures.front();
 }

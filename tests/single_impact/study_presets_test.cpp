@@ -60,7 +60,7 @@ protected:
     // Flies one run until its outcome is settled: sunk, or past the closest point.
     Flight Fly() {
         Flight f{Outcome::Miss};
-        StudyStartSequence();
+        StudyStartSequence(Study);
         float speed = 0, previousDist = 1e30f;
         bool contact = false;
         double lastStep = Study.StepSeconds;
@@ -107,8 +107,8 @@ TEST_F(StudyPresets, EveryStartEndsAsTheTwoBodyProblemSays) {
                           {"8", Outcome::Skip}, {"9", Outcome::Skip}, {"", Outcome::Skip}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("preset ") + (*c.key ? c.key : "default"));
-        StudyEntrySteps();
-        if (*c.key) ApplyStudyPreset(c.key[0] - '0');
+        StudyEntrySteps(Study);
+        if (*c.key) ApplyStudyPreset(Study, c.key[0] - '0');
         const Conic conic(Study.StartX, Study.StartY, CometVX, CometVY, gm);
         const Outcome closed = conic.periapsis < R - r ? Outcome::Sink
                                : conic.periapsis < R + r ? Outcome::Skip

@@ -56,7 +56,7 @@ TEST_F(StudySetup, EntryValuesAndTheFirstStart) {
     EXPECT_EQ(Study.ShowGiantComet, "No");
     EXPECT_EQ(Study.ShowFlyingDebris, "Yes");
     EXPECT_EQ(Study.ShowPlanetDebris, "Yes");
-    StudyStartSequence();
+    StudyStartSequence(Study);
     EXPECT_EQ(Study.CloudSide, 90);
     EXPECT_EQ(Study.RunSteps, 2000);
     EXPECT_EQ(Study.StepSeconds, 5);
@@ -79,7 +79,7 @@ TEST_F(StudySetup, EntryValuesAndTheFirstStart) {
 }
 
 TEST_F(StudySetup, CrustCellsAtTheCircle) {
-    StudyStartSequence();
+    StudyStartSequence(Study);
     EXPECT_EQ(CrustGrid(1500, 0), 0);  // the top point lies on the circle
     EXPECT_EQ(CrustGrid(1500, 1), 1);
     auto firstCrustRow = [](int column) {
@@ -97,7 +97,7 @@ TEST_F(StudySetup, CrustCellsAtTheCircle) {
     for (int w = 180; w <= 450; ++w) EXPECT_EQ(CrustGrid(0, w), 1);
     // A carved cell of an earlier run is crust again.
     CrustGrid(1500, 5) = 2;
-    StudyStartSequence();
+    StudyStartSequence(Study);
     EXPECT_EQ(CrustGrid(1500, 5), 1);
 }
 
@@ -116,9 +116,9 @@ TEST_F(StudySetup, CloudSideFollowsTheRadiusWithHalvesToEven) {
         // Marks show which slots the loops write.
         for (int i = 0; i <= 301; ++i)
             for (int j = 0; j <= 301; ++j) DemoParticleState(i, j) = 7;
-        StudyStartSequence();
+        StudyStartSequence(Study);
         EXPECT_NEAR(Study.CloudSide, c.side, 0.01);
-        EXPECT_EQ(CloudLoopBound(), c.bound);
+        EXPECT_EQ(CloudLoopBound(Study), c.bound);
         for (int k = 1; k <= 301; ++k) {
             EXPECT_EQ(DemoParticleState(k, k) != 7, k <= c.bound) << k;
             EXPECT_EQ(DemoParticleState(k, 0), 7);
@@ -128,7 +128,7 @@ TEST_F(StudySetup, CloudSideFollowsTheRadiusWithHalvesToEven) {
 }
 
 TEST_F(StudySetup, ShellColoursAndRejectionFollowTheDraws) {
-    StudyStartSequence();  // moves the generator on to a state of its own
+    StudyStartSequence(Study);  // moves the generator on to a state of its own
     const double r = 30;
     CometRadius = r;
     const uint32_t white = Rgb(255, 255, 255), blue = Rgb(0, 0, 255), red = Rgb(255, 0, 0);
@@ -138,7 +138,7 @@ TEST_F(StudySetup, ShellColoursAndRejectionFollowTheDraws) {
         const Placement p = Place(model, r);
         LoopI = 7;
         LoopJ = 9;
-        PlaceCloudParticle();
+        PlaceCloudParticle(Study);
         ASSERT_EQ(RandomState(), model.state) << "the draws differ at particle " << n;
         ASSERT_EQ(DemoParticleX(7, 9), p.x);
         ASSERT_EQ(DemoParticleZ(7, 9), p.z);
@@ -178,16 +178,16 @@ TEST_F(StudySetup, FiveRedrawsDropTheParticleWhateverTheLastGave) {
     SetRandomState(found);
     LoopI = 3;
     LoopJ = 4;
-    PlaceCloudParticle();
+    PlaceCloudParticle(Study);
     EXPECT_EQ(Study.RedrawCount, 5);
     EXPECT_LE(Study.OffsetDist, 30.0f);
     EXPECT_EQ(DemoParticleState(3, 4), 0);
 }
 
 TEST_F(StudySetup, TwoStartsBuildDifferentClouds) {
-    StudyStartSequence();
+    StudyStartSequence(Study);
     const double x = DemoParticleX(10, 10), y = DemoParticleY(40, 3);
-    StudyStartSequence();
+    StudyStartSequence(Study);
     EXPECT_NE(DemoParticleX(10, 10), x);
     EXPECT_NE(DemoParticleY(40, 3), y);
 }

@@ -25,12 +25,13 @@ using test_support::TempFolder;
 class StudyFixture : public test_support::HeadlessScreenTest {
 protected:
     TempFolder folder;  // the outline file is missing here: the loader only reports it
+    StudyValues Study{};  // the record the study's call would own
 
     void SetUp() override {
         HeadlessScreenTest::SetUp();
         SceneName = "Demo Shapes";
         CommonSceneSetUp();
-        StudyEntrySteps();
+        StudyEntrySteps(Study);
     }
     void TearDown() override { SetHost(nullptr); }
 
@@ -42,11 +43,11 @@ protected:
         WorldY2 = 7150;
     }
     // One pass as the study makes it, without the drawing.
-    static void PassWithoutDrawing() {
+    void PassWithoutDrawing() {
         CloseWindow();
-        StudySimulationPass();
-        StudyStepLengthRule();
-        StudyRunLengthRule();
+        StudySimulationPass(Study);
+        StudyStepLengthRule(Study);
+        StudyRunLengthRule(Study);
     }
 };
 

@@ -224,10 +224,11 @@ struct ProgramRun {
 
 // The start-up state on the host with a full-size screen image (1777 x 1000) and
 // the whole image as viewport, so that the program's procedures can be called
-// directly.
+// directly; every program-global value is fresh first.
 inline void StartOnFullScreen(HeadlessHost& host) {
     SetHost(&host);
-    RestoreStartupState();
+    ResetProgramState();
+    ApplyStartupValues();
     SetScreenImage(CreateImage(1777, 1000));
     SetViewport(0, 0, 1776, 999);
 }
