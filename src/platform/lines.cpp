@@ -101,7 +101,7 @@ static void ExactLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t c
 
 // A line between two rounded pixel positions (finite doubles, viewport-relative)
 // with the dash pattern starting at bit 15 - phase; returns the phase after it.
-[[gnu::noinline]] static unsigned RasterLine(double x0, double y0, double x1, double y1, uint32_t colour, uint16_t pattern,
+static unsigned RasterLine(double x0, double y0, double x1, double y1, uint32_t colour, uint16_t pattern,
                            unsigned phase) {
     constexpr double kSmall = 536870912.0;           // 2^29
     constexpr double kLarge = 1152921504606846976.0;  // 2^60
