@@ -3,6 +3,7 @@
 // every frame after the comet step and keeps nothing between frames.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/core.h"
 #include "core/scene_table.h"
@@ -58,6 +59,51 @@ inline float Distance(float x, float y, float z) {
 
 void SkyRing(double h, double v, double r, uint32_t colour) {
     if (RingMeetsWindow(h, v, r)) DrawCircle(h, v, r, colour);
+}
+
+// Comets stepped together around the Sun, and the places of their forward path.
+constexpr int kSkyBlock = 8;
+constexpr int kBackSteps = 24000, kForwardSteps = 48000;
+struct SkyBlock {
+    int count = 0;
+    float x[kSkyBlock], y[kSkyBlock], z[kSkyBlock];
+    float vx[kSkyBlock], vy[kSkyBlock], vz[kSkyBlock];
+    uint32_t colour[kSkyBlock];
+    float* path;  // comet by comet, step by step: x, y, z (kForwardSteps each)
+};
+
+// The steps of each comet of the block, each the same float and double arithmetic
+// as a comet stepped alone; the forward places go to the block's path.
+void StepAroundSun(SkyBlock& b, double gm, float sunX, float sunY, float sunZ) {
+    const int n = b.count;
+    for (int step = 0; step < kBackSteps; ++step) {
+        for (int k = 0; k < n; ++k) {
+            // Backwards in time: the pull's step taken away from the Sun.
+            const float dx = sunX - b.x[k], dy = sunY - b.y[k], dz = sunZ - b.z[k];
+            const float d = Distance(dx, dy, dz);
+            float pull = 0;
+            PullTowardCentre(gm, d, 40000.0, pull, dx, dy, dz, b.vx[k], b.vy[k], b.vz[k]);
+            b.x[k] = b.x[k] - 40000 * b.vx[k];
+            b.y[k] = b.y[k] - 40000 * b.vy[k];
+            b.z[k] = b.z[k] - 40000 * b.vz[k];
+        }
+    }
+    for (int step = 0; step < kForwardSteps; ++step) {
+        for (int k = 0; k < n; ++k) {
+            // The comet's place seen from the Sun is (-dx, -dy, -dz).
+            const float dx = sunX - b.x[k], dy = sunY - b.y[k], dz = sunZ - b.z[k];
+            const float d = Distance(dx, dy, dz);
+            float pull = 0;
+            PullTowardCentre(gm, d, 40000.0, pull, -dx, -dy, -dz, b.vx[k], b.vy[k], b.vz[k]);
+            b.x[k] = b.x[k] + 40000 * b.vx[k];
+            b.y[k] = b.y[k] + 40000 * b.vy[k];
+            b.z[k] = b.z[k] + 40000 * b.vz[k];
+            float* p = b.path + (static_cast<size_t>(k) * kForwardSteps + step) * 3;
+            p[0] = b.x[k];
+            p[1] = b.y[k];
+            p[2] = b.z[k];
+        }
+    }
 }
 
 }  // namespace
@@ -134,41 +180,37 @@ void EnckeSkyStage(GlobeWork& w) {
     SkyRing(CometSlotX(4), CometSlotY(4), 2000000, MakeColor(0, 255, 0));
 
     // Each comet's path around the Sun: thirty years back without drawing, then
-    // sixty years forward, one dot every 40,000 s. The dot's outline is made once
-    // for the frame's window.
-    CircleStamp dot;
-    for (float c = 0; c <= w.LastCometSlot; c = c + 1) {
-        float x = static_cast<float>(CometSlotX(c)), y = static_cast<float>(CometSlotY(c)),
-              z = static_cast<float>(CometSlotZ(c));
-        float vx = static_cast<float>(CometSlotVX(c) + scene->addVX);
-        float vy = static_cast<float>(CometSlotVY(c) + scene->addVY);
-        float vz = static_cast<float>(CometSlotVZ(c));
-        const uint32_t colour = static_cast<uint32_t>(CometSlotColour(c));
-        const double gm = sunGM;
-        if (dot.view == 0) dot = MakeCircleStamp(200);
-        for (int step = 0; step < 24000; ++step) {
-            // Backwards in time: the pull's step taken away from the Sun.
-            const float dx = sunX - x, dy = sunY - y, dz = sunZ - z;
-            const float d = Distance(dx, dy, dz);
-            float pull = 0;
-            PullTowardCentre(gm, d, 40000.0, pull, dx, dy, dz, vx, vy, vz);
-            x = x - 40000 * vx;
-            y = y - 40000 * vy;
-            z = z - 40000 * vz;
+    // sixty years forward, one dot every 40,000 s. Each comet's steps form one long
+    // chain of dependent divisions and roots, so a block of comets is stepped side by
+    // side (every comet's arithmetic as it stands) and its dots are drawn afterwards,
+    // comet by comet, in the order of the single-comet loop.
+    if (view < 0) return;  // nothing of the paths shows
+    // Scratch for the paths of one block, kept between frames only to spare the
+    // allocation; nothing in it outlives the frame.
+    static std::vector<float> path(static_cast<size_t>(kSkyBlock) * 3 * kForwardSteps);
+    const float last = w.LastCometSlot;
+    for (float first = 0; first <= last; first = first + kSkyBlock) {
+        SkyBlock block;
+        block.path = path.data();
+        for (float c = first; c <= last && block.count < kSkyBlock; c = c + 1) {
+            const int k = block.count++;
+            block.x[k] = static_cast<float>(CometSlotX(c));
+            block.y[k] = static_cast<float>(CometSlotY(c));
+            block.z[k] = static_cast<float>(CometSlotZ(c));
+            block.vx[k] = static_cast<float>(CometSlotVX(c) + scene->addVX);
+            block.vy[k] = static_cast<float>(CometSlotVY(c) + scene->addVY);
+            block.vz[k] = static_cast<float>(CometSlotVZ(c));
+            block.colour[k] = static_cast<uint32_t>(CometSlotColour(c));
         }
-        for (int step = 0; step < 48000; ++step) {
-            // The comet's place seen from the Sun is (-dx, -dy, -dz).
-            const float dx = sunX - x, dy = sunY - y, dz = sunZ - z;
-            const float d = Distance(dx, dy, dz);
-            float pull = 0;
-            PullTowardCentre(gm, d, 40000.0, pull, -dx, -dy, -dz, vx, vy, vz);
-            x = x + 40000 * vx;
-            y = y + 40000 * vy;
-            z = z + 40000 * vz;
-            if (view >= 0) {
+        StepAroundSun(block, sunGM, sunX, sunY, sunZ);
+        CircleStamp dot;
+        for (int k = 0; k < block.count; ++k) {
+            if (dot.view == 0) dot = MakeCircleStamp(200);
+            const float* px = block.path + static_cast<size_t>(k) * 3 * kForwardSteps;
+            for (int step = 0; step < kForwardSteps; ++step, px += 3) {
                 double h, v;
-                GlobeProject(view, x, y, z, h, v);
-                DrawCircle(h, v, dot, colour);
+                GlobeProject(view, px[0], px[1], px[2], h, v);
+                DrawCircle(h, v, dot, block.colour[k]);
             }
         }
     }

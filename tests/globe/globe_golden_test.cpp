@@ -22,6 +22,9 @@ const std::vector<Trace> kTraces = {
     {"venus-encke-presets", "space ctrl+v wait:30 end wait:3 end wait:3"},
     {"mercury-encke-rotation-held", "space ctrl+b wait:20 F8 wait:10"},
     {"earth-encke-three", "space ctrl+n wait:15 ctrl+n wait:15 ctrl+n wait:15 home wait:3"},
+    // The comets' paths around the Sun, zoomed out, seen from above, two sides and below.
+    {"earth-encke-sky-views", "space ctrl+n wait:3 end wait:2 end wait:2 end wait:3 ctrl+x wait:3 ctrl+x wait:3 "
+                              "ctrl+z ctrl+z ctrl+z wait:3 end wait:3"},
     {"mars-override-and-pause", "space ctrl+m wait:10 ` wait:3 space wait:1 x wait:3"},
 };
 
