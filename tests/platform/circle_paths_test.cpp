@@ -138,6 +138,29 @@ TEST_F(CirclePaths, RoundPathMatchesAtEdgesAndAwkwardRadii) {
                     << "radius " << r << " at " << x << "," << y;
 }
 
+// The small circles of a distant debris field, from half a pixel to two: radii
+// where a sample's root reaches a half (0.5, 1.5, √1.25, ...) and their neighbours,
+// on whole and sub-pixel centres, inside, touching and across the viewport's edges.
+TEST_F(CirclePaths, SmallCirclesGiveTheSampledOutline) {
+    MakeScreen(64, 48);
+    SetViewport(8, 6, 55, 41);  // 48 x 36
+    ResetWorldWindow();
+    std::vector<double> radii;
+    for (double r : {0.5, 0.75, 1.0, 1.118033988749895, 1.25, 1.4142135623730951, 1.5, 1.8027756377319946,
+                     1.9999999999999998, 2.0})
+        for (double k : {-2.0, -1.0, 0.0, 1.0, 2.0}) radii.push_back(r + k * 0x1p-52 * r);
+    std::mt19937_64 rng(20261215);
+    std::uniform_real_distribution<double> u(0.5, 2.0);
+    for (int k = 0; k < 200; ++k) radii.push_back(u(rng));
+    const double places[] = {-1.5, 0, 1, 1.5, 2, 2.49, 3, 20.5, 21, 44.5, 45, 46, 47, 48.2};
+    for (double r : radii)
+        for (double x : places)
+            for (double y : places)
+                ASSERT_TRUE(SamePixels([&] { raster::DrawSampledCircle(x, y, r, kRed, kNaN, kNaN, kNaN); },
+                                       [&] { DrawCircle(x, y, r, kRed); }))
+                    << "radius " << r << " at " << x << "," << y;
+}
+
 // Many circles of one radius from one stamp, for radii from a fraction of a pixel to
 // beyond the screen, centres inside, across the edges and far outside.
 TEST_F(CirclePaths, StampsGiveTheCircleOfTheirRadius) {
