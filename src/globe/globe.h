@@ -10,6 +10,7 @@
 #include "core/shared_state.h"
 #include "planet/globe_views.h"
 
+// The procedure of both globe families: the impact scenes and the sky scenes.
 void GlobeImpactScene();
 
 // The scene procedure's own variables: fresh (numbers 0, strings empty) at every
@@ -44,8 +45,8 @@ struct GlobeWork {
 };
 
 // ---------------------------------------------------------------- scene groups
-bool IsGlobeImpactScene();  // the five that make debris
-bool IsEnckeSkyScene();     // the six that draw the sky
+bool IsDebrisMakingScene();  // the five impact scenes: comets strike and throw debris
+bool IsEnckeSkyScene();      // the six that draw the sky
 
 // ---------------------------------------------------------------- set-up
 void GlobeSceneSetUp(GlobeWork& w);

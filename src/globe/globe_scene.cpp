@@ -11,7 +11,7 @@
 #include "physics/physics.h"
 #include "platform/platform.h"
 
-bool IsGlobeImpactScene() { return RunningFamily() == SceneFamily::GlobeImpact; }
+bool IsDebrisMakingScene() { return RunningFamily() == SceneFamily::GlobeImpact; }
 
 bool IsEnckeSkyScene() { return RunningFamily() == SceneFamily::EnckeSky; }
 
@@ -203,6 +203,7 @@ void FrameHead(GlobeWork& w) {
     if (KeepTrails != "Yes") ClearViewport();
 }
 
+// Runs the impact and the sky families alike; the stages ask which one is running.
 void GlobeImpactScene() {
     GlobeWork w;
     GlobeSceneSetUp(w);

@@ -118,7 +118,7 @@ void PrecomputeSlotContacts(GlobeWork& w) {
     const float low = static_cast<float>(235 + R);
     const float twice = static_cast<float>(2 * r);
     const bool egypt = RunningSceneId() == SceneId::Egypt;
-    const bool impactScene = IsGlobeImpactScene();
+    const bool impactScene = IsDebrisMakingScene();
     const double gm = PlanetGM;
 
     while (w.PrecomputeStep < w.StepLimit) {

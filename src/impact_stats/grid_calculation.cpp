@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/core.h"
-#include "impact_stats/impact_demo.h"
+#include "impact_stats/probability_demo.h"
 #include "planet/angle_classes.h"
 #include "planet/flight_steps.h"
 #include "platform/platform.h"
@@ -154,7 +154,7 @@ void FlyTwo(Probe& a, Sink& sinkA, Probe& b, Sink& sinkB, const FlightParams& f)
 
 // ---------------------------------------------------------------- applying the steps
 
-void ApplyContact(Demo& d, const Event& e) {
+void ApplyContact(ProbabilityDemo& d, const Event& e) {
     d.ImpactAngle = e.angle;
     d.ProbeTouched = 1;
     d.ContactDepth = e.depth;
@@ -175,7 +175,7 @@ void ApplyContact(Demo& d, const Event& e) {
     }
 }
 
-void ApplySunk(Demo& d, const Event& e) {
+void ApplySunk(ProbabilityDemo& d, const Event& e) {
     d.ImpactSpeed = e.speed;
     d.ImpactAngle = e.angle;
     SetColor(MakeColor(0, 0, 0), MakeColor(215, 215, 215));
@@ -200,7 +200,7 @@ void ApplySunk(Demo& d, const Event& e) {
 
 // Applies every step as it happens (the one-by-one flight).
 struct ApplyingSink {
-    Demo& d;
+    ProbabilityDemo& d;
     uint32_t laneColour;
     void OnContact(const Event& e) { ApplyContact(d, e); }
     void OnSunk(const Event& e) { ApplySunk(d, e); }
@@ -311,7 +311,7 @@ private:
     bool stop_ = false;
 };
 
-void TakeProbe(Demo& d, const Probe& p) {
+void TakeProbe(ProbabilityDemo& d, const Probe& p) {
     d.ProbeX = p.x;
     d.ProbeY = p.y;
     d.ProbeZ = p.z;
@@ -342,7 +342,7 @@ int ImpactFlightThreads() {
 
 namespace impact_stats {
 
-Next GridCalculation(Demo& d) {
+Next GridCalculation(ProbabilityDemo& d) {
     FlightParams f;
     f.cometRadius = CometRadius;
     f.contactSum = CometRadius + PlanetRadius;
