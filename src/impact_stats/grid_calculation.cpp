@@ -154,16 +154,22 @@ void FlyTwo(Probe& a, Sink& sinkA, Probe& b, Sink& sinkB, const FlightParams& f)
 
 // ---------------------------------------------------------------- applying the steps
 
-void ApplyContact(ProbabilityDemo& d, const Event& e) {
-    d.ImpactAngle = e.angle;
-    d.ProbeTouched = 1;
-    d.ContactDepth = e.depth;
+// The next impact-detail slot takes the event's place as a contact (state 1).
+void RecordDetailPlace(ProbabilityDemo& d, const Event& e) {
     AdvanceDetailSlot(d);
     const float i = d.DetailRow, j = d.DetailColumn;
     ParticleX(i, j) = e.x;
     ParticleY(i, j) = e.y;
     ParticleZ(i, j) = e.z;
     ParticleState(i, j) = 1;
+}
+
+void ApplyContact(ProbabilityDemo& d, const Event& e) {
+    d.ImpactAngle = e.angle;
+    d.ProbeTouched = 1;
+    d.ContactDepth = e.depth;
+    RecordDetailPlace(d, e);
+    const float i = d.DetailRow, j = d.DetailColumn;
     if (e.deeper) {
         if (e.chordComputed) d.ContactChord = e.chord;
         const float radius = 4 * d.ContactChord;
@@ -188,12 +194,8 @@ void ApplySunk(ProbabilityDemo& d, const Event& e) {
         DrawCircle(e.x, e.y, 1.5 * CometRadius, MakeColor(200, 200, 200));
     else
         DrawCircle(e.x, e.y, 2 * CometRadius, MakeColor(255, 255, 150));
-    AdvanceDetailSlot(d);
+    RecordDetailPlace(d, e);
     const float i = d.DetailRow, j = d.DetailColumn;
-    ParticleX(i, j) = e.x;
-    ParticleY(i, j) = e.y;
-    ParticleZ(i, j) = e.z;
-    ParticleState(i, j) = 1;
     ParticleSize(i, j) = 1.2 * CometRadius;
     ParticleColour(i, j) = static_cast<int32_t>(MakeColor(255, 255, 150));
 }
