@@ -5,6 +5,7 @@
 
 #include "chesapeake/chesapeake.h"
 #include "chesapeake/chesapeake_drawing.h"
+#include "planet/particle_field.h"
 #include "platform/platform.h"
 
 void ChesapeakeEntry(ChesapeakeWork& w) {
@@ -12,16 +13,7 @@ void ChesapeakeEntry(ChesapeakeWork& w) {
 
     const int32_t black = static_cast<int32_t>(MakeColor(0, 0, 0));
     for (int i = 1; i <= 300; ++i) {
-        for (int j = 1; j <= 300; ++j) {
-            ParticleX.Unchecked(i, j) = 0;
-            ParticleY.Unchecked(i, j) = 0;
-            ParticleZ.Unchecked(i, j) = 0;
-            ParticleVX.Unchecked(i, j) = 0;
-            ParticleVY.Unchecked(i, j) = 0;
-            ParticleVZ.Unchecked(i, j) = 0;
-            ParticleState.Unchecked(i, j) = 0;
-            ParticleColour.Unchecked(i, j) = black;
-        }
+        for (int j = 1; j <= 300; ++j) ParkParticle(i, j, 0, black);
     }
     // The shared counters as the loops leave them.
     LoopI = 301;

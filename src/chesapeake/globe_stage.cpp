@@ -8,6 +8,7 @@
 #include "chesapeake/chesapeake.h"
 #include "chesapeake/chesapeake_drawing.h"
 #include "globe/globe.h"
+#include "planet/comet_slots.h"
 #include "planet/flight_steps.h"
 #include "platform/platform.h"
 
@@ -87,22 +88,8 @@ void ChesapeakeGlobeStage(ChesapeakeWork& w) {
 }
 
 void ChesapeakeCometStep(ChesapeakeWork& w) {
-    const double gm = PlanetGM;
-    for (int c = 0; c <= 4; ++c) {
-        const double x = CometSlotX(c), y = CometSlotY(c), z = CometSlotZ(c);
-        const float d = static_cast<float>(std::sqrt(x * x + y * y + z * z));
-        w.CentreDistance = d;
-        float pull = 0;
-        PullTowardCentre(gm, d, pull, x, y, z, CometSlotVX(c), CometSlotVY(c), CometSlotVZ(c));
-        CometSlotX(c) = x + CometSlotVX(c);
-        CometSlotY(c) = y + CometSlotVY(c);
-        CometSlotZ(c) = z + CometSlotVZ(c);
-        const float touch = static_cast<float>(static_cast<double>(CometSlotSize(c)) + PlanetRadius);
-        if (d < touch && w.ImpactBegun != "Yes") {
-            w.SceneTime = 1;
-            w.ImpactBegun = "Yes";
-        }
-    }
+    float pull = 0;  // not kept: nothing in this scene reads it
+    for (int c = 0; c <= 4; ++c) CometSlotStep(c, w.CentreDistance, pull, w.SceneTime, w.ImpactBegun);
 }
 
 void ChesapeakeCometDiscs(ChesapeakeWork& w) {

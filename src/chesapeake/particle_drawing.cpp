@@ -13,14 +13,10 @@
 #include "chesapeake/chesapeake.h"
 #include "globe/detail_marker.h"
 #include "globe/globe.h"
+#include "planet/speed_colours.h"
 #include "platform/platform.h"
 
 namespace {
-
-struct SpeedBand {
-    float upTo;
-    uint32_t colour;
-};
 
 // A circle of radius 0.04 x size km, made ready once per frame and size.
 struct StampCache {
@@ -82,21 +78,11 @@ void ChesapeakeFlyingParticle(ChesapeakeWork& w, int i, int j) {
     }
     const double vx = ParticleVX.Unchecked(i, j), vy = ParticleVY.Unchecked(i, j), vz = ParticleVZ.Unchecked(i, j);
     w.ParticleSpeed = static_cast<float>(std::sqrt(vx * vx + vy * vy + vz * vz));
-    const float s = w.ParticleSpeed;
-    const int view = g_pass.view;
-    if (s <= 0.01f && (view == kViewTop || view == kViewBottom || view == kViewFront)) {
-        SetPixel(static_cast<float>(h), static_cast<float>(v), own);
-        return;
-    }
     uint32_t colour;
-    if (s <= 2.0f) colour = MakeColor(100, 255, 100);
-    else if (s <= 3.0f) colour = MakeColor(0, 255, 255);
-    else if (s <= 5.0f) colour = MakeColor(0, 255, 0);
-    else if (s <= 7.0f) colour = MakeColor(255, 0, 0);
-    else if (s <= 9.0f) colour = MakeColor(255, 255, 0);
-    else if (s <= 11.2f) colour = MakeColor(100, 100, 255);
-    else colour = MakeColor(255, 255, 255);
-    Circle(h, v, size, colour);
+    if (SpeedColourOf(w.ParticleSpeed, g_pass.view, false, colour))
+        Circle(h, v, size, colour);
+    else
+        SetPixel(static_cast<float>(h), static_cast<float>(v), own);
 }
 
 void ChesapeakeLandedParticle(ChesapeakeWork& w, int i, int j) {

@@ -8,6 +8,7 @@
 #include "chesapeake/chesapeake.h"
 #include "globe/globe.h"
 #include "planet/flight_steps.h"
+#include "planet/particle_field.h"
 #include "platform/platform.h"
 
 namespace {
@@ -72,15 +73,7 @@ void ChesapeakeParticleFlight(ChesapeakeWork& w) {
                 if (drag)
                     DragStep(AirDensityAt(static_cast<double>(d) - R), ParticleSize.Unchecked(i, j), w.ParticleSpeed,
                              false, vx, vy, vz);
-                ParticlePrev2X.Unchecked(i, j) = ParticlePrevX.Unchecked(i, j);
-                ParticlePrevX.Unchecked(i, j) = x;
-                ParticlePrev2Y.Unchecked(i, j) = ParticlePrevY.Unchecked(i, j);
-                ParticlePrevY.Unchecked(i, j) = y;
-                ParticlePrev2Z.Unchecked(i, j) = ParticlePrevZ.Unchecked(i, j);
-                ParticlePrevZ.Unchecked(i, j) = z;
-                x = x + vx;
-                y = y + vy;
-                z = z + vz;
+                MoveWithTrail(i, j);
             }
             if (state == 1) {
                 if (i <= 259) state = 0;

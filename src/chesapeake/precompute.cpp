@@ -9,8 +9,10 @@
 #include "chesapeake/chesapeake.h"
 #include "core/core.h"
 #include "ejecta/ejecta.h"
+#include "planet/comet_slots.h"
 #include "planet/flight_steps.h"
 #include "planet/footprints.h"
+#include "planet/particle_field.h"
 #include "platform/platform.h"
 
 namespace {
@@ -33,16 +35,7 @@ void ReserveBand(int slot) {
     const int32_t violet = static_cast<int32_t>(MakeColor(100, 0, 255));
     const SlotBand band = SlotBandOf(slot);
     for (int i = band.first; i <= band.last; ++i) {
-        for (int j = 1; j <= 300; ++j) {
-            ParticleX.Unchecked(i, j) = 0;
-            ParticleY.Unchecked(i, j) = 0;
-            ParticleZ.Unchecked(i, j) = 0;
-            ParticleVX.Unchecked(i, j) = 0;
-            ParticleVY.Unchecked(i, j) = 0;
-            ParticleVZ.Unchecked(i, j) = 0;
-            ParticleState.Unchecked(i, j) = 2;
-            ParticleColour.Unchecked(i, j) = violet;
-        }
+        for (int j = 1; j <= 300; ++j) ParkParticle(i, j, 2, violet);
     }
 }
 
@@ -67,13 +60,7 @@ void SunkTexts(const ChesapeakeWork& w) {
 
 void ComputeComet(ChesapeakeWork& w) {
     const int c = static_cast<int>(w.CometIndex);
-    CometRadius = CometSlotSize(c);
-    CometStartX = CometSlotX(c);
-    CometStartY = CometSlotY(c);
-    CometStartZ = CometSlotZ(c);
-    CometVX = static_cast<float>(CometSlotVX(c));
-    CometVY = static_cast<float>(CometSlotVY(c));
-    CometVZ = static_cast<float>(CometSlotVZ(c));
+    TakeCometOfSlot(c);
 
     w.PreStep = 1;
     w.PreX = static_cast<float>(CometStartX);

@@ -9,6 +9,8 @@
 #include "core/core.h"
 #include "core/frame_services.h"
 #include "globe/globe.h"
+#include "planet/display_keys.h"
+#include "planet/speed_filter.h"
 #include "platform/platform.h"
 
 namespace {
@@ -23,24 +25,13 @@ ChesapeakeNext ExtendedKey(ChesapeakeWork& w) {
     const float width = WorldX2 - WorldX1;
     const float height = WorldY2 - WorldY1;
     switch (scan) {
-        case 64:  // F6
-            if (LabelMode == "Both") LabelMode = "Words";
-            else if (LabelMode == "Words") LabelMode = "Craters";
-            else if (LabelMode == "Craters") LabelMode = "No";
-            else if (LabelMode == "No") LabelMode = "Both";
-            return ChesapeakeNext::ReentryKeep;
+        case 64: StepLabelMode(); return ChesapeakeNext::ReentryKeep;          // F6
         case 65: Toggle(w.AirDrag); return ChesapeakeNext::ReentryKeep;        // F7
         case 66: Toggle(EarthRotation); return ChesapeakeNext::ReentryKeep;    // F8
         case 67: Toggle(DisplayFires); return ChesapeakeNext::ReentryKeep;     // F9
         case 68: Toggle(SpeedColours); return ChesapeakeNext::ReentryKeep;     // F10
         case 133:                                                              // F11
-            if (ParticleRows == "" || ParticleRows == "No") ParticleRows = "200";
-            else if (ParticleRows == "200") ParticleRows = "250";
-            else if (ParticleRows == "250") ParticleRows = "300";
-            else {
-                ParticleRows = "No";
-                return ChesapeakeNext::ReentryKeep;
-            }
+            if (!StepParticleRows()) return ChesapeakeNext::ReentryKeep;
             CloseUpView = "No";
             return ChesapeakeNext::Leave;
         case 134: Toggle(KeepTrails); return ChesapeakeNext::ReentryClear;     // F12
@@ -106,15 +97,8 @@ ChesapeakeNext ChesapeakeAfterLoopKeys(ChesapeakeWork& w) {
     if (w.KeyText.size() == 1) {
         const int code = static_cast<unsigned char>(w.KeyText[0]);
         if (code == 16) return ChesapeakeNext::ReentryKeep;
-        if (code >= 48 && code <= 57) {
-            SpeedFilter = static_cast<int16_t>(code - 48);
-            if (w.SceneTime > 3000) {
-                SpeedFilter = 0;
-                return ChesapeakeNext::ReentryClear;
-            }
-            CloseUpView = "No";
-            return ChesapeakeNext::Leave;
-        }
+        if (code >= 48 && code <= 57)
+            return TakeSpeedFilterKey(code, w.SceneTime) ? ChesapeakeNext::Leave : ChesapeakeNext::ReentryClear;
         return ChesapeakeNext::ReentryClear;
     }
     return ExtendedKey(w);

@@ -8,30 +8,6 @@
 #include "planet/speed_filter.h"
 #include "platform/platform.h"
 
-namespace {
-
-// Both ends of a band are kept.
-void SpeedFilterPass(ChesapeakeWork& w) {
-    LabelMode = "Both";
-    w.AirDrag = "Yes";
-    SpeedColours = "No";
-    DisplayFires = "No";
-    KeepTrails = "Yes";
-    EarthRotation = "No";
-    float low = 0, high = 0;
-    SpeedFilterBand(SpeedFilter, low, high);
-    for (int i = 1; i <= 300; ++i) {
-        for (int j = 1; j <= 300; ++j) {
-            const double vx = ParticleVX.Unchecked(i, j), vy = ParticleVY.Unchecked(i, j),
-                         vz = ParticleVZ.Unchecked(i, j);
-            w.ParticleSpeed = static_cast<float>(std::sqrt(vx * vx + vy * vy + vz * vz));
-            if (w.ParticleSpeed < low || w.ParticleSpeed > high) ParticleState.Unchecked(i, j) = 0;
-        }
-    }
-}
-
-}  // namespace
-
 void ChesapeakeSwitches(ChesapeakeWork& w) {
     ClearViewport();
     w.GlobeView = "LeftSide";
@@ -41,7 +17,10 @@ void ChesapeakeSwitches(ChesapeakeWork& w) {
     DisplayFires = "No";
     SpeedColours = "No";
     w.CometBuried = "No";
-    if (SpeedFilter != 0) SpeedFilterPass(w);
+    if (SpeedFilter != 0) {
+        float row = 0, column = 0;  // the pass's counters; the scene keeps none
+        SpeedFilterPass(SpeedFilter, w.AirDrag, row, column, w.ParticleSpeed);
+    }
     if (ImpactCount > 100) ImpactCount = 100;
     LoadOutlineData();
     EarthRotationStep = 7.272205217592593E-05;

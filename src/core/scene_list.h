@@ -50,35 +50,42 @@ KELVARA_SCENE(EarthNotJupiter, "Impact Earth not Jupiter", Jupiter, 21, false, .
 KELVARA_SCENE(JupiterThenEarth10, "Impact Jupiter then Earth 10.2 years later", Jupiter, 25, false)
 
 // Comets striking a rotating globe.
-KELVARA_SCENE(CarolinaBays, "Carolina Bays", GlobeImpact, 19, false)
+KELVARA_SCENE(CarolinaBays, "Carolina Bays", GlobeImpact, 19, false, .imagePrefix = "D:/CometImages/")
 KELVARA_SCENE(Saginaw1, "Saginaw 1", GlobeImpact, 4, false, .ejecta = EjectaSet::Saginaw,
-              .ejectaColour = 0xFFFFFF00u)
+              .ejectaColour = 0xFFFFFF00u, .imagePrefix = "D:/CometImages/")
 KELVARA_SCENE(Saginaw2, "Saginaw 2", GlobeImpact, 6, false, .ejecta = EjectaSet::Saginaw,
-              .secondBandColours = true)
+              .secondBandColours = true, .imagePrefix = "D:/CometImages/")
 KELVARA_SCENE(Egypt, "Egypt", GlobeImpact, 7, false, .outlineTurn = {true, true, -1.74, -0.4084},
               .ejecta = EjectaSet::Egypt, .ejectaColour = 0xFFFF0000u,
-              .closeUpWindow = {-4173, 1534, 4173, 6237}, .markerLabelRows = 150)
+              .closeUpWindow = {-4173, 1534, 4173, 6237}, .markerLabelRows = 150,
+              .imagePrefix = "D:/CometImages/Egypt")
 // Ctrl+M is also Enter: late in a scene the key is taken for Enter.
 KELVARA_SCENE(Mars, "MARS", GlobeImpact, 13, false, .planet = PlanetBody::Mars, .outlineFile = "MarsOutlineData.dat",
               .ejecta = EjectaSet::Mars, .ejectaColour = 0xFFC8C8C8u, .closeUpWindow = {-2086, -474, 2086, 1877},
-              .markerColour = 0xFF0000FFu)
+              .markerColour = 0xFF0000FFu, .imagePrefix = "D:/CometImages/Mars")
 
 // The globe under the sky of comets' paths; Ctrl+N takes the three Earth skies in turn.
-KELVARA_SCENE(EarthEnckeNov, "Earth and Encke Nov", EnckeSky, 14, false, .outlineTurn = {true, true, 2.315, 0.4084})
-KELVARA_SCENE(EarthEnckeJuly, "Earth and Encke July", EnckeSky, 14, false, .outlineTurn = {true, true, 0, 0.4084})
-KELVARA_SCENE(EarthSwiftTuttle, "Earth and ST", EnckeSky, 14, false, .outlineTurn = {true, true, -0.47, 0.4084})
-KELVARA_SCENE(VenusEncke, "Venus and Encke", EnckeSky, 22, false, .planet = PlanetBody::Venus)
-KELVARA_SCENE(MercuryEncke, "Mercury and Encke", EnckeSky, 2, false, .planet = PlanetBody::Mercury)
+KELVARA_SCENE(EarthEnckeNov, "Earth and Encke Nov", EnckeSky, 14, false, .outlineTurn = {true, true, 2.315, 0.4084},
+              .imagePrefix = "D:/CometImages/Earth")
+KELVARA_SCENE(EarthEnckeJuly, "Earth and Encke July", EnckeSky, 14, false, .outlineTurn = {true, true, 0, 0.4084},
+              .imagePrefix = "D:/CometImages/Earth")
+KELVARA_SCENE(EarthSwiftTuttle, "Earth and ST", EnckeSky, 14, false, .outlineTurn = {true, true, -0.47, 0.4084},
+              .imagePrefix = "D:/CometImages/Earth")
+KELVARA_SCENE(VenusEncke, "Venus and Encke", EnckeSky, 22, false, .planet = PlanetBody::Venus,
+              .imagePrefix = "D:/CometImages/Venus")
+KELVARA_SCENE(MercuryEncke, "Mercury and Encke", EnckeSky, 2, false, .planet = PlanetBody::Mercury,
+              .imagePrefix = "D:/CometImages/Mercury")
 // No key starts it; the globe procedure still knows it. Its outline keeps the
-// turn about z it holds and is only tilted.
+// turn about z it holds and is only tilted; it keeps the image prefix it finds.
 KELVARA_SCENE(EnckeSwiftTuttleOrigins, "Encke and Swift-Tuttle Origins", EnckeSky, 0, false,
               .outlineTurn = {true, false, 0, 0.4084})
 
 // The presentations of their own.
 KELVARA_SCENE(ChesapeakeBay, "ChesapeakeBay", Chesapeake, 10, false, .ejecta = EjectaSet::Jetting,
-              .markerLabelRows = 300)
-KELVARA_SCENE(ImpactDemonstration, "Demonstration of impact probabilities", ImpactStats, 1, false)
-KELVARA_SCENE(DemoShapes, "Demo Shapes", SingleImpact, 12, false)
+              .markerLabelRows = 300, .imagePrefix = "D:/CometImages/")
+KELVARA_SCENE(ImpactDemonstration, "Demonstration of impact probabilities", ImpactStats, 1, false,
+              .imagePrefix = "D:/CometImages/")
+KELVARA_SCENE(DemoShapes, "Demo Shapes", SingleImpact, 12, false, .imagePrefix = "D:/CometImages/")
 
 #ifdef KELVARA_SCENE_KEY_DEFAULTED
 #undef KELVARA_SCENE_KEY

@@ -76,6 +76,7 @@ struct SceneProfile {
     bool sunCentred = false;         // a Jupiter scene whose comet circles the Sun in space
     const char* keyImagePrefix = nullptr;  // what its key sets ImagePrefix to, if anything
     const char* keyReverseTime = nullptr;  // and ReverseTime
+    const char* imagePrefix = nullptr;     // what its start sets ImagePrefix to; none keeps it
 };
 
 struct SceneRow {

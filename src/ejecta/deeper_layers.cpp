@@ -59,6 +59,13 @@ void SecondSizeRule(float i, float j) {
     ApplySizeRule(i, j, [] { return 20 + ShapeFactor4 * 230; });
 }
 
+// The last steps of a middle or deep slot: turned with the planet, flying, sized.
+void Launch(float i, float j) {
+    EarthRotationAdjust(i, j);
+    SetFlying(i, j);
+    SecondSizeRule(i, j);
+}
+
 }  // namespace
 
 void MiddleLayerStage(const EjectaCall& call) {
@@ -122,13 +129,9 @@ void MiddleLayerStage(const EjectaCall& call) {
                 TurnPoint32(vy, vz, 0.743, 0.669);
                 TurnPoint32(vx, vz, 0.7, -0.7);
             } else if (mars) {
-                TurnPoint32(vx, vz, 0.9659, 0.2588);
-                TurnPoint32(vy, vz, 0.9563, 0.2924);
-                TurnPoint32(vx, vz, 0.9659, -0.2588);
+                TurnForMars(vx, vy, vz);
             }
-            EarthRotationAdjust(i, j);
-            SetFlying(i, j);
-            SecondSizeRule(i, j);
+            Launch(i, j);
         }
     }
 }
@@ -167,13 +170,9 @@ void DeepLayerStage(const EjectaCall& call) {
                 TurnPoint32(vy, vz, 0.743, 0.669);
                 TurnPoint32(vx, vz, 0.7, -0.7);
             } else if (mars) {
-                TurnPoint32(vx, vz, 0.9659, 0.2588);
-                TurnPoint32(vy, vz, 0.9563, 0.2924);
-                TurnPoint32(vx, vz, 0.9659, -0.2588);
+                TurnForMars(vx, vy, vz);
             }
-            EarthRotationAdjust(i, j);
-            SetFlying(i, j);
-            SecondSizeRule(i, j);
+            Launch(i, j);
         }
     }
 }

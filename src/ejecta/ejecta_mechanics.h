@@ -47,6 +47,13 @@ void EarthRotationAdjust(float i, float j);
 
 inline void SetFlying(float i, float j) { ParticleState(i, j) = 1.2; }
 
+// The turns a launch velocity takes in "MARS": about y, about x, and about y back.
+inline void TurnForMars(double& vx, double& vy, double& vz) {
+    TurnPoint32(vx, vz, 0.9659, 0.2588);
+    TurnPoint32(vy, vz, 0.9563, 0.2924);
+    TurnPoint32(vx, vz, 0.9659, -0.2588);
+}
+
 // 32-bit length of a vector held in 64 bits or 32 bits, worked out in 64 bits. A
 // sum of squares is never negative, so the plain root serves (and inlines).
 inline float Length32(double x, double y, double z) {

@@ -141,9 +141,7 @@ void RowPresetStage(const EjectaCall& call) {
                 TurnPoint32(vy, vz, 0.743, 0.669);
                 TurnPoint32(vx, vz, 0.719, -0.6946);
             } else if (mars) {
-                TurnPoint32(vx, vz, 0.9659, 0.2588);
-                TurnPoint32(vy, vz, 0.9563, 0.2924);
-                TurnPoint32(vx, vz, 0.9659, -0.2588);
+                TurnForMars(vx, vy, vz);
             }
         }
     }

@@ -150,7 +150,7 @@ void ApplyCometTable(GlobeWork& w, int c) {
 
 void CometLoop(GlobeWork& w) {
     w.LastCometSlot = 7;
-    const bool impactScene = IsGlobeImpactScene();
+    const bool impactScene = IsDebrisMakingScene();
     for (w.PrecomputeSlot = 0; w.PrecomputeSlot <= 7; w.PrecomputeSlot = w.PrecomputeSlot + 1) {
         ApplyCometTable(w, static_cast<int>(w.PrecomputeSlot));
         if (impactScene && w.PrecomputeSlot == 5) break;

@@ -8,27 +8,14 @@
 
 #include "core/scene_table.h"
 #include "globe/globe.h"
+#include "planet/comet_slots.h"
 #include "planet/flight_steps.h"
+#include "planet/particle_field.h"
 #include "platform/platform.h"
 
 void CometStep(GlobeWork& w) {
-    const double gm = PlanetGM;
-    for (w.GlobeI = 0; w.GlobeI <= w.LastCometSlot; w.GlobeI = w.GlobeI + 1) {
-        const float c = w.GlobeI;
-        const double px = CometSlotX(c), py = CometSlotY(c), pz = CometSlotZ(c);
-        w.CentreDistance = static_cast<float>(std::sqrt(px * px + py * py + pz * pz));
-        const float d = w.CentreDistance;
-        // A slot at the centre (one the scene's table leaves unset) is not pulled.
-        PullTowardCentre(gm, d, w.GravityAccel, px, py, pz, CometSlotVX(c), CometSlotVY(c), CometSlotVZ(c));
-        CometSlotX(c) = px + CometSlotVX(c);
-        CometSlotY(c) = py + CometSlotVY(c);
-        CometSlotZ(c) = pz + CometSlotVZ(c);
-        const float touch = static_cast<float>(static_cast<double>(CometSlotSize(c)) + PlanetRadius);
-        if (d < touch && w.ImpactStarted != "Yes") {
-            w.SceneTime = 1;
-            w.ImpactStarted = "Yes";
-        }
-    }
+    for (w.GlobeI = 0; w.GlobeI <= w.LastCometSlot; w.GlobeI = w.GlobeI + 1)
+        CometSlotStep(static_cast<int>(w.GlobeI), w.CentreDistance, w.GravityAccel, w.SceneTime, w.ImpactStarted);
 }
 
 namespace {
@@ -140,15 +127,7 @@ void DebrisStep(GlobeWork& w) {
                     // The globe's drag never takes more than the particle's speed.
                     DragStep(rho, ParticleSize.Unchecked(i, j), speed, true, vx, vy, vz);
                 }
-                ParticlePrev2X.Unchecked(i, j) = ParticlePrevX.Unchecked(i, j);
-                ParticlePrevX.Unchecked(i, j) = x;
-                ParticlePrev2Y.Unchecked(i, j) = ParticlePrevY.Unchecked(i, j);
-                ParticlePrevY.Unchecked(i, j) = y;
-                ParticlePrev2Z.Unchecked(i, j) = ParticlePrevZ.Unchecked(i, j);
-                ParticlePrevZ.Unchecked(i, j) = z;
-                x = x + vx;
-                y = y + vy;
-                z = z + vz;
+                MoveWithTrail(i, j);
             }
             if (state == 1 && turning) {
                 double& x2 = ParticlePrev2X.Unchecked(i, j);

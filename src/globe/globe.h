@@ -10,6 +10,7 @@
 #include "core/shared_state.h"
 #include "planet/globe_views.h"
 
+// The procedure of both globe families: the impact scenes and the sky scenes.
 void GlobeImpactScene();
 
 // The scene procedure's own variables: fresh (numbers 0, strings empty) at every
@@ -44,8 +45,8 @@ struct GlobeWork {
 };
 
 // ---------------------------------------------------------------- scene groups
-bool IsGlobeImpactScene();  // the five that make debris
-bool IsEnckeSkyScene();     // the six that draw the sky
+bool IsDebrisMakingScene();  // the five impact scenes: comets strike and throw debris
+bool IsEnckeSkyScene();      // the six that draw the sky
 
 // ---------------------------------------------------------------- set-up
 void GlobeSceneSetUp(GlobeWork& w);
@@ -76,9 +77,6 @@ void FlyingDebrisMark(const GlobeWork& w, int i, int j);
 void LandedDebrisMark(const GlobeWork& w, int i, int j);
 void CraterTracks(GlobeWork& w);
 // Pieces of those stages that tests reach alone.
-// The speed table of flying debris: false for a point in the particle's own colour,
-// else the circle's colour. marsTop: the "MARS" scene in the view "Top".
-bool SpeedColourOf(float speed, int view, bool marsTop, uint32_t& colour);
 // The timed arcs and rings of "Egypt" (view "Front") at scene time t.
 void EgyptArcs(float t);
 // Whether a sky ring of radius r about (h, v) can show in the world window.

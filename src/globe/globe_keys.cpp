@@ -8,6 +8,8 @@
 #include "core/frame_services.h"
 #include "core/scene_table.h"
 #include "globe/globe.h"
+#include "planet/display_keys.h"
+#include "planet/speed_filter.h"
 #include "platform/platform.h"
 
 namespace {
@@ -65,10 +67,7 @@ GlobeKeyOutcome ExtendedKey(GlobeWork& w) {
     w.WindowHeight = WorldY2 - WorldY1;
     switch (scan) {
         case 64:  // F6
-            if (LabelMode == "Both") LabelMode = "Words";
-            else if (LabelMode == "Words") LabelMode = "Craters";
-            else if (LabelMode == "Craters") LabelMode = "No";
-            else if (LabelMode == "No") LabelMode = "Both";
+            StepLabelMode();
             return GlobeKeyOutcome::Resume;
         case 65:  // F7
             Toggle(w.AirDrag);
@@ -89,11 +88,7 @@ GlobeKeyOutcome ExtendedKey(GlobeWork& w) {
                 PlayShortTone();
                 return GlobeKeyOutcome::Resume;
             }
-            if (ParticleRows == "" || ParticleRows == "No") ParticleRows = "200";
-            else if (ParticleRows == "200") ParticleRows = "250";
-            else if (ParticleRows == "250") ParticleRows = "300";
-            else ParticleRows = "No";
-            if (ParticleRows == "No") return GlobeKeyOutcome::Resume;
+            if (!StepParticleRows()) return GlobeKeyOutcome::Resume;
             StartWindow();
             CloseUpView = "No";
             return GlobeKeyOutcome::Leave;
@@ -159,13 +154,8 @@ GlobeKeyOutcome KeysAfterLoop(GlobeWork& w) {
         const int code = static_cast<unsigned char>(w.GlobeKey[0]);
         if (code == 16) return GlobeKeyOutcome::Resume;
         if (code >= 48 && code <= 57) {
-            SpeedFilter = static_cast<int16_t>(code - 48);
-            if (w.SceneTime > 3000) {
-                SpeedFilter = 0;
-                return GlobeKeyOutcome::ResumeWithClear;
-            }
+            if (!TakeSpeedFilterKey(code, w.SceneTime)) return GlobeKeyOutcome::ResumeWithClear;
             StartWindow();
-            CloseUpView = "No";
             return GlobeKeyOutcome::Leave;
         }
         return GlobeKeyOutcome::ResumeWithClear;

@@ -7,11 +7,12 @@
 #include "core/scene_table.h"
 #include "globe/globe.h"
 #include "planet/flight_steps.h"
+#include "planet/particle_field.h"
 #include "planet/speed_filter.h"
 #include "physics/physics.h"
 #include "platform/platform.h"
 
-bool IsGlobeImpactScene() { return RunningFamily() == SceneFamily::GlobeImpact; }
+bool IsDebrisMakingScene() { return RunningFamily() == SceneFamily::GlobeImpact; }
 
 bool IsEnckeSkyScene() { return RunningFamily() == SceneFamily::EnckeSky; }
 
@@ -23,14 +24,7 @@ void ClearGlobeField() {
     const int32_t black = static_cast<int32_t>(MakeColor(0, 0, 0));
     for (int j = 1; j <= 300; ++j) {
         for (int i = 1; i <= 300; ++i) {
-            ParticleX.Unchecked(i, j) = 0;
-            ParticleY.Unchecked(i, j) = 0;
-            ParticleZ.Unchecked(i, j) = 0;
-            ParticleVX.Unchecked(i, j) = 0;
-            ParticleVY.Unchecked(i, j) = 0;
-            ParticleVZ.Unchecked(i, j) = 0;
-            ParticleState.Unchecked(i, j) = 0;
-            ParticleColour.Unchecked(i, j) = black;
+            ParkParticle(i, j, 0, black);
             // The previous positions go too: debris that lands at the centre would
             // otherwise streak towards where an earlier scene left its particles.
             ParticlePrevX.Unchecked(i, j) = 0;
@@ -124,24 +118,7 @@ void EruptionSetUp(GlobeWork& w) {
 }
 
 void SpeedFilterSetUp(GlobeWork& w) {
-    LabelMode = "Both";
-    w.AirDrag = "Yes";
-    SpeedColours = "No";
-    DisplayFires = "No";
-    KeepTrails = "Yes";
-    EarthRotation = "No";
-    float low = 0, high = 0;
-    SpeedFilterBand(SpeedFilter, low, high);
-    for (w.GlobeI = 1; w.GlobeI <= 300; w.GlobeI = w.GlobeI + 1) {
-        for (w.GlobeJ = 1; w.GlobeJ <= 300; w.GlobeJ = w.GlobeJ + 1) {
-            const int i = static_cast<int>(w.GlobeI), j = static_cast<int>(w.GlobeJ);
-            const double vx = ParticleVX.Unchecked(i, j), vy = ParticleVY.Unchecked(i, j),
-                         vz = ParticleVZ.Unchecked(i, j);
-            w.ParticleSpeed = static_cast<float>(std::sqrt(vx * vx + vy * vy + vz * vz));
-            if (w.ParticleSpeed < low || w.ParticleSpeed > high)
-                ParticleState.Unchecked(i, j) = 0;
-        }
-    }
+    SpeedFilterPass(SpeedFilter, w.AirDrag, w.GlobeI, w.GlobeJ, w.ParticleSpeed);
 }
 
 void CoastlineOrientation(GlobeWork& w) {
@@ -203,6 +180,7 @@ void FrameHead(GlobeWork& w) {
     if (KeepTrails != "Yes") ClearViewport();
 }
 
+// Runs the impact and the sky families alike; the stages ask which one is running.
 void GlobeImpactScene() {
     GlobeWork w;
     GlobeSceneSetUp(w);

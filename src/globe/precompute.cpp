@@ -8,6 +8,7 @@
 #include "ejecta/ejecta.h"
 #include "core/scene_table.h"
 #include "globe/globe.h"
+#include "planet/comet_slots.h"
 #include "planet/flight_steps.h"
 #include "planet/footprints.h"
 #include "platform/platform.h"
@@ -96,13 +97,7 @@ void SpawnDebrisAtComet(float& Slot, float& Distance, float& X, float& Y, float&
 
 void PrecomputeSlotContacts(GlobeWork& w) {
     const int c = static_cast<int>(w.PrecomputeSlot);
-    CometRadius = CometSlotSize(c);
-    CometStartX = CometSlotX(c);
-    CometStartY = CometSlotY(c);
-    CometStartZ = CometSlotZ(c);
-    CometVX = static_cast<float>(CometSlotVX(c));
-    CometVY = static_cast<float>(CometSlotVY(c));
-    CometVZ = static_cast<float>(CometSlotVZ(c));
+    TakeCometOfSlot(c);
     w.PrecomputeX = static_cast<float>(CometStartX);
     w.PrecomputeY = static_cast<float>(CometStartY);
     w.PrecomputeZ = static_cast<float>(CometStartZ);
@@ -118,7 +113,7 @@ void PrecomputeSlotContacts(GlobeWork& w) {
     const float low = static_cast<float>(235 + R);
     const float twice = static_cast<float>(2 * r);
     const bool egypt = RunningSceneId() == SceneId::Egypt;
-    const bool impactScene = IsGlobeImpactScene();
+    const bool impactScene = IsDebrisMakingScene();
     const double gm = PlanetGM;
 
     while (w.PrecomputeStep < w.StepLimit) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/core.h"
-#include "impact_stats/impact_demo.h"
+#include "impact_stats/probability_demo.h"
 #include "platform/platform.h"
 
 void RecordImpactAngle(float& PrevX, float& X, float& PrevY, float& Y, float& PrevZ, float& Z, float& Computed,

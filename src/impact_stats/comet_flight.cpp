@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/core.h"
-#include "impact_stats/impact_demo.h"
+#include "impact_stats/probability_demo.h"
 #include "planet/angle_classes.h"
 #include "platform/platform.h"
 
@@ -45,7 +45,7 @@ void CountAngleBin(float angle, float computed, float& bin) {
     AngleHistogramPercent(b) = 100 * AngleHistogramCount(b) / static_cast<double>(computed);
 }
 
-void AdvanceDetailSlot(Demo& d) {
+void AdvanceDetailSlot(ProbabilityDemo& d) {
     d.DetailColumn = d.DetailColumn + 1;
     if (d.DetailColumn > 300) {
         d.DetailColumn = 1;

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/core.h"
-#include "impact_stats/impact_demo.h"
+#include "impact_stats/probability_demo.h"
 #include "planet/angle_classes.h"
 #include "planet/flight_steps.h"
 #include "platform/platform.h"
@@ -154,16 +154,22 @@ void FlyTwo(Probe& a, Sink& sinkA, Probe& b, Sink& sinkB, const FlightParams& f)
 
 // ---------------------------------------------------------------- applying the steps
 
-void ApplyContact(Demo& d, const Event& e) {
-    d.ImpactAngle = e.angle;
-    d.ProbeTouched = 1;
-    d.ContactDepth = e.depth;
+// The next impact-detail slot takes the event's place as a contact (state 1).
+void RecordDetailPlace(ProbabilityDemo& d, const Event& e) {
     AdvanceDetailSlot(d);
     const float i = d.DetailRow, j = d.DetailColumn;
     ParticleX(i, j) = e.x;
     ParticleY(i, j) = e.y;
     ParticleZ(i, j) = e.z;
     ParticleState(i, j) = 1;
+}
+
+void ApplyContact(ProbabilityDemo& d, const Event& e) {
+    d.ImpactAngle = e.angle;
+    d.ProbeTouched = 1;
+    d.ContactDepth = e.depth;
+    RecordDetailPlace(d, e);
+    const float i = d.DetailRow, j = d.DetailColumn;
     if (e.deeper) {
         if (e.chordComputed) d.ContactChord = e.chord;
         const float radius = 4 * d.ContactChord;
@@ -175,7 +181,7 @@ void ApplyContact(Demo& d, const Event& e) {
     }
 }
 
-void ApplySunk(Demo& d, const Event& e) {
+void ApplySunk(ProbabilityDemo& d, const Event& e) {
     d.ImpactSpeed = e.speed;
     d.ImpactAngle = e.angle;
     SetColor(MakeColor(0, 0, 0), MakeColor(215, 215, 215));
@@ -188,19 +194,15 @@ void ApplySunk(Demo& d, const Event& e) {
         DrawCircle(e.x, e.y, 1.5 * CometRadius, MakeColor(200, 200, 200));
     else
         DrawCircle(e.x, e.y, 2 * CometRadius, MakeColor(255, 255, 150));
-    AdvanceDetailSlot(d);
+    RecordDetailPlace(d, e);
     const float i = d.DetailRow, j = d.DetailColumn;
-    ParticleX(i, j) = e.x;
-    ParticleY(i, j) = e.y;
-    ParticleZ(i, j) = e.z;
-    ParticleState(i, j) = 1;
     ParticleSize(i, j) = 1.2 * CometRadius;
     ParticleColour(i, j) = static_cast<int32_t>(MakeColor(255, 255, 150));
 }
 
 // Applies every step as it happens (the one-by-one flight).
 struct ApplyingSink {
-    Demo& d;
+    ProbabilityDemo& d;
     uint32_t laneColour;
     void OnContact(const Event& e) { ApplyContact(d, e); }
     void OnSunk(const Event& e) { ApplySunk(d, e); }
@@ -311,7 +313,7 @@ private:
     bool stop_ = false;
 };
 
-void TakeProbe(Demo& d, const Probe& p) {
+void TakeProbe(ProbabilityDemo& d, const Probe& p) {
     d.ProbeX = p.x;
     d.ProbeY = p.y;
     d.ProbeZ = p.z;
@@ -342,7 +344,7 @@ int ImpactFlightThreads() {
 
 namespace impact_stats {
 
-Next GridCalculation(Demo& d) {
+Next GridCalculation(ProbabilityDemo& d) {
     FlightParams f;
     f.cometRadius = CometRadius;
     f.contactSum = CometRadius + PlanetRadius;

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "core/core.h"
-#include "impact_stats/impact_demo.h"
+#include "impact_stats/probability_demo.h"
 #include "planet/flight_steps.h"
 #include "platform/platform.h"
 
 namespace impact_stats {
 
-void EntrySteps(Demo& d) {
+void EntrySteps(ProbabilityDemo& d) {
     PlanetRadius = 6371;
     CometVX = -30;
     CometVY = 0;
@@ -68,7 +68,7 @@ void DrawPlanetDisc(bool darker) {
     DrawConcentricCircles(0, 0, radii, colours, n);
 }
 
-void FlyPlanarProbe(Demo& d, bool drawDots, uint32_t dotColour) {
+void FlyPlanarProbe(ProbabilityDemo& d, bool drawDots, uint32_t dotColour) {
     const float contact = static_cast<float>(CometRadius + PlanetRadius);
     const long double gm = PlanetGM;
     d.ProbeStep = 1;
@@ -89,7 +89,7 @@ void FlyPlanarProbe(Demo& d, bool drawDots, uint32_t dotColour) {
     }
 }
 
-void SizingSearch(Demo& d) {
+void SizingSearch(ProbabilityDemo& d) {
     d.FirstMissLane = -1;
     const float contact = static_cast<float>(CometRadius + PlanetRadius);
     const float first = d.GridSize / 2;
@@ -110,13 +110,13 @@ void SizingSearch(Demo& d) {
     }
 }
 
-double GridCometCount(const Demo& d) {
+double GridCometCount(const ProbabilityDemo& d) {
     const float a = std::floor(1.0f + d.GridSize / d.StepD);
     const float b = std::floor(1.0f + d.GridSize / d.StepZ);
     return static_cast<double>(a) * static_cast<double>(b);
 }
 
-void ChooseLaneSteps(Demo& d) {
+void ChooseLaneSteps(ProbabilityDemo& d) {
     LaneStepsFor(CometVX, d.StepD, d.StepZ);
     d.Estimate = GridCometCount(d);
     if (d.Estimate > 30000) {
@@ -125,7 +125,7 @@ void ChooseLaneSteps(Demo& d) {
     }
 }
 
-void RestartPoint(Demo& d) {
+void RestartPoint(ProbabilityDemo& d) {
     const int32_t black = static_cast<int32_t>(MakeColor(0, 0, 0));
     for (int j = 0; j <= 300; ++j)
         for (int i = 0; i <= 400; ++i) {

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "core/core.h"
-#include "impact_stats/impact_demo.h"
+#include "impact_stats/probability_demo.h"
 #include "platform/platform.h"
 
 namespace impact_stats {
 
-void PathPreview(Demo& d) {
+void PathPreview(ProbabilityDemo& d) {
     const float last = d.GridSize;
     for (float lane = 0; lane <= last; lane = lane + 20) {
         d.LaneY = lane;

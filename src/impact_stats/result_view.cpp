@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "core/core.h"
-#include "impact_stats/impact_demo.h"
+#include "impact_stats/probability_demo.h"
 #include "planet/globe_views.h"
 #include "platform/platform.h"
 
 namespace impact_stats {
 
-void DrawResultView(Demo& d) {
+void DrawResultView(ProbabilityDemo& d) {
     const int view = GlobeViewOf(d.StatsViewName);
     SetWorldWindow(WorldX1, WorldY1, WorldX2, WorldY2);
     const double h = static_cast<double>(WorldY2) - WorldY1;

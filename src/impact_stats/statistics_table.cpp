@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/core.h"
-#include "impact_stats/impact_demo.h"
+#include "impact_stats/probability_demo.h"
 #include "platform/platform.h"
 
 namespace impact_stats {
@@ -149,7 +149,7 @@ void SetTableFrameCache(bool on) {
     g_cache.valid = false;
 }
 
-void ClassifyComet(Demo& d) {
+void ClassifyComet(ProbabilityDemo& d) {
     const float contact = static_cast<float>(CometRadius + PlanetRadius);
     if (!(d.ProbeDist >= contact)) return;  // ended inside: sunk, or out of steps there
     if (d.ProbeTouched == 1) {
@@ -162,7 +162,7 @@ void ClassifyComet(Demo& d) {
     }
 }
 
-void ProgressCircles(Demo& d) {
+void ProgressCircles(ProbabilityDemo& d) {
     const double r = CometRadius;
     const double x = CometStartX - d.LaneZ * r;
     if (d.LaneZ <= d.GridSize / 2) {
@@ -176,7 +176,7 @@ void ProgressCircles(Demo& d) {
     }
 }
 
-void StatisticsBlock(Demo& d) {
+void StatisticsBlock(ProbabilityDemo& d) {
     const float h = WorldY2 - WorldY1;
     const float top = static_cast<float>(WorldY1 + 0.15 * h);
     const float bottom = static_cast<float>(WorldY1 + 0.021 * h);

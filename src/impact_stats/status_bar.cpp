@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/core.h"
-#include "impact_stats/impact_demo.h"
+#include "impact_stats/probability_demo.h"
 #include "planet/angle_classes.h"
 #include "platform/platform.h"
 
@@ -21,7 +21,7 @@ const char* const kResultKeys =
 
 }  // namespace
 
-void StatusBarAndKeyLine(Demo& d, BarPhase phase) {
+void StatusBarAndKeyLine(ProbabilityDemo& d, BarPhase phase) {
     const double h = static_cast<double>(WorldY2) - WorldY1;
     const float e = static_cast<float>(WorldY2 - 0.02 * h);
     const float s = static_cast<float>(0.0008 * h);
@@ -65,7 +65,7 @@ void AngleLegend() {
     }
 }
 
-void RowBlock(Demo& d) {
+void RowBlock(ProbabilityDemo& d) {
     StatusBarAndKeyLine(d, BarPhase::Calculation);
     // The latest contact mark once more, where the row's last comet ended.
     DrawCircle(d.ProbeX, d.ProbeY, 4 * d.ContactChord, AngleClassColour(d.ImpactAngle));

@@ -176,8 +176,9 @@ void JupiterSceneParameters(const JupiterScene& s) {
     EarthBreakupDone = "No";
 }
 
-// The presentations place their own comets; they get their image folder and a
-// few start values, and two switches of the frame loop that outlast them.
+// The presentations place their own comets; they get a few start values (their
+// image folder comes with their row), and two switches of the frame loop that
+// outlast them.
 void ProcedureSceneParameters() {
     const std::string& name = SceneName;
     if (name == "Demonstration of impact probabilities") {
@@ -185,45 +186,30 @@ void ProcedureSceneParameters() {
         UserCometRadius = 0;
         AutoZoom = 0;
         RegatherOn = "No";
-        ImagePrefix = "D:/CometImages/";
-    } else if (name == "Mercury and Encke") {
-        ImagePrefix = "D:/CometImages/Mercury";
-    } else if (name == "Venus and Encke") {
-        ImagePrefix = "D:/CometImages/Venus";
     } else if (name == "Earth and Encke Nov" || name == "Earth and Encke July" ||
                name == "Earth and ST") {
-        ImagePrefix = "D:/CometImages/Earth";
         AutoZoom = 0;
         RegatherOn = "No";
-    } else if (name == "Carolina Bays" || name == "Egypt" || name == "MARS") {
+    } else if (name == "Carolina Bays" || name == "Egypt" || name == "MARS" || name == "Saginaw 1" ||
+               name == "Saginaw 2" || name == "ChesapeakeBay") {
         CometVX = -40;
         AutoZoom = 0;
         RegatherOn = "No";
-        ImagePrefix = "D:/CometImages/";
-        if (name == "MARS") ImagePrefix = "D:/CometImages/Mars";
-        if (name == "Egypt") {
-            ImagePrefix = "D:/CometImages/Egypt";
-            // The globe scene keeps the planet still for its story.
-            EarthRotation = "No";
-        }
-    } else if (name == "Saginaw 1" || name == "Saginaw 2" || name == "ChesapeakeBay") {
-        CometVX = -40;
-        AutoZoom = 0;
-        RegatherOn = "No";
-        ImagePrefix = "D:/CometImages/";
+        // The globe scene keeps the planet still for its story.
+        if (name == "Egypt") EarthRotation = "No";
     } else if (name == "Encke and Swift-Tuttle Origins") {
         // Only the comet speed: it sets the globe pre-computation's step limit.
         CometVX = -40;
     } else if (name == "Demo Shapes") {
         AutoZoom = 0;
         RegatherOn = "No";
-        ImagePrefix = "D:/CometImages/";
     }
 }
 
 }  // namespace
 
 void SceneParameterBlock() {
+    if (const char* prefix = RunningProfile().imagePrefix) ImagePrefix = prefix;
     switch (RunningFamily()) {
         case SceneFamily::TwoDimensional:
             for (const FlatScene& s : kFlatScenes)

@@ -8,6 +8,7 @@
 #include "chesapeake/chesapeake.h"
 #include "core/scene_table.h"
 #include "physics/physics.h"
+#include "planet/particle_field.h"
 #include "platform/platform.h"
 
 namespace {
@@ -18,14 +19,7 @@ void ClearParticleField() {
         const int i = static_cast<int>(LoopX);
         for (LoopY = 0; LoopY <= 400; LoopY = LoopY + 1) {
             const int j = static_cast<int>(LoopY);
-            ParticleState.Unchecked(i, j) = 0;
-            ParticleColour.Unchecked(i, j) = black;
-            ParticleX.Unchecked(i, j) = 0;
-            ParticleY.Unchecked(i, j) = 0;
-            ParticleZ.Unchecked(i, j) = 0;
-            ParticleVX.Unchecked(i, j) = 0;
-            ParticleVY.Unchecked(i, j) = 0;
-            ParticleVZ.Unchecked(i, j) = 0;
+            ParkParticle(i, j, 0, black);
             ParticleSize.Unchecked(i, j) = 0;
         }
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/core.h"
+#include "planet/flight_steps.h"
 #include "platform/platform.h"
 #include "single_impact/single_impact.h"
 #include "views/views.h"
@@ -61,12 +62,9 @@ Preview FlyPreview(float startX, float startY, bool startUsable) {
         // At the planet's centre the pull has neither a direction nor a finite size:
         // the path has no next point, so nothing more is plotted and nothing touched.
         if (dist == 0) break;
-        const long double d = dist;
-        const float dv = static_cast<float>(static_cast<long double>(PlanetGM) / (d * d) / 1E9L * dt);
         const float lastX = x, lastY = y;
-        const float pull = dv / dist;
-        vx = vx + (-x) * pull;
-        vy = vy + (-y) * pull;
+        float dv = 0;
+        PullTowardCentre(static_cast<long double>(PlanetGM), dist, static_cast<long double>(dt), dv, x, y, vx, vy);
         x = x + dt * vx;
         y = y + dt * vy;
         // Nor has a path whose pull overflowed, a hair's breadth from the centre.

@@ -1,5 +1,5 @@
 // The globe scenes' debris and sky drawings: the detail marker on a one-slot
-// fixture, the speed-colour table, the landed marks, the footprint rings and the
+// fixture, the flying marks, the landed marks, the footprint rings and the
 // "Egypt" arcs, and the Encke sky's choice of picture and heliocentric trace.
 #include <gtest/gtest.h>
 
@@ -215,44 +215,6 @@ TEST_F(GlobeMarks, MarkerLabelsStayOnTheSmallestScreenImage) {
         ASSERT_TRUE(WorldToPixel(p[0], p[1], mx, my));
         EXPECT_NEAR(x, mx, 1);
         EXPECT_NEAR(y, my, 1);
-    }
-}
-
-TEST(GlobeSpeedColours, TableWithInclusiveBoundsAndTheMarsColumn) {
-    struct Case {
-        float speed;
-        int view;
-        bool marsTop;
-        bool circle;
-        uint32_t colour;
-    };
-    const Case cases[] = {
-        {0.01f, kViewTop, false, false, 0},
-        {std::nextafter(0.01f, 1.0f), kViewTop, false, true, MakeColor(100, 255, 100)},
-        {0.005f, kViewBottom, false, false, 0},
-        {0.005f, kViewFront, false, false, 0},
-        {0.005f, kViewBack, false, true, MakeColor(100, 255, 100)},
-        {0.005f, kViewLeftSide, false, true, MakeColor(100, 255, 100)},
-        {0.005f, kViewRightSide, false, true, MakeColor(100, 255, 100)},
-        {2, kViewTop, false, true, MakeColor(100, 255, 100)},
-        {3, kViewTop, false, true, MakeColor(0, 255, 255)},
-        {5, kViewBack, false, true, MakeColor(0, 255, 0)},
-        {7, kViewBack, false, true, MakeColor(255, 0, 0)},
-        {9, kViewBack, false, true, MakeColor(255, 255, 0)},
-        {11.2f, kViewFront, false, true, MakeColor(100, 100, 255)},
-        {11.3f, kViewFront, false, true, MakeColor(255, 255, 255)},
-        {4.5f, kViewTop, true, true, MakeColor(255, 0, 0)},
-        {4.5f, kViewTop, false, true, MakeColor(0, 255, 0)},
-        {8, kViewTop, true, true, MakeColor(100, 100, 255)},
-        {8, kViewTop, false, true, MakeColor(255, 255, 0)},
-        {10.5f, kViewTop, true, true, MakeColor(255, 255, 255)},
-        {10.5f, kViewTop, false, true, MakeColor(100, 100, 255)},
-        {0.005f, kViewTop, true, false, 0},
-    };
-    for (const Case& c : cases) {
-        uint32_t colour = 0;
-        EXPECT_EQ(SpeedColourOf(c.speed, c.view, c.marsTop, colour), c.circle) << c.speed << " view " << c.view;
-        if (c.circle) EXPECT_EQ(colour, c.colour) << c.speed << " view " << c.view;
     }
 }
 

@@ -8,11 +8,11 @@
 namespace {
 
 using namespace impact_test;
-using impact_stats::Demo;
+using impact_stats::ProbabilityDemo;
 
 TEST(DetailSlots, FillRowByRowAndReuseRow400) {
     FieldRowsUsed = 0;
-    Demo d;
+    ProbabilityDemo d;
     d.DetailRow = 1;
     d.DetailColumn = 0;
     impact_stats::AdvanceDetailSlot(d);

@@ -5,7 +5,7 @@
 namespace {
 
 using namespace impact_test;
-using impact_stats::Demo;
+using impact_stats::ProbabilityDemo;
 
 class GridSizing : public DemoFixture {};
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/core.h"
-#include "impact_stats/impact_demo.h"
+#include "impact_stats/probability_demo.h"
 #include "platform/headless_host.h"
 #include "platform/platform.h"
 #include "support/test_support.h"
@@ -42,7 +42,7 @@ public:
 // that key polls find no key rather than ending the run.
 class DemoFixture : public test_support::HeadlessScreenTest {
 protected:
-    impact_stats::Demo demo;
+    impact_stats::ProbabilityDemo demo;
 
     void SetUp() override {
         test_support::HeadlessScreenTest::SetUp();

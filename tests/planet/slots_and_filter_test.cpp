@@ -1,11 +1,15 @@
 // The comet slots' colours and bands, the footprint colours, the footprints' ring
-// sets in the six views, and the speed filter's bands and texts.
+// sets in the six views, the speed filter's bands, texts, pass and key, the speed
+// colours, and the F6 and F11 display switches.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "planet/display_keys.h"
 #include "planet/footprints.h"
 #include "planet/globe_views.h"
+#include "planet/speed_colours.h"
 #include "planet/speed_filter.h"
 #include "support/test_support.h"
 
@@ -120,6 +124,125 @@ TEST(SpeedFilter, BandsAndTexts) {
         EXPECT_EQ(low, -1) << "left as it was";
         EXPECT_EQ(high, -1);
         EXPECT_EQ(SpeedFilterText(setting), nullptr) << setting;
+    }
+}
+
+TEST(SpeedColours, TableWithInclusiveBoundsAndTheMarsColumn) {
+    struct Case {
+        float speed;
+        int view;
+        bool marsTop;
+        bool circle;
+        uint32_t colour;
+    };
+    const Case cases[] = {
+        {0.01f, kViewTop, false, false, 0},
+        {std::nextafter(0.01f, 1.0f), kViewTop, false, true, MakeColor(100, 255, 100)},
+        {0.005f, kViewBottom, false, false, 0},
+        {0.005f, kViewFront, false, false, 0},
+        {0.005f, kViewBack, false, true, MakeColor(100, 255, 100)},
+        {0.005f, kViewLeftSide, false, true, MakeColor(100, 255, 100)},
+        {0.005f, kViewRightSide, false, true, MakeColor(100, 255, 100)},
+        {2, kViewTop, false, true, MakeColor(100, 255, 100)},
+        {3, kViewTop, false, true, MakeColor(0, 255, 255)},
+        {5, kViewBack, false, true, MakeColor(0, 255, 0)},
+        {7, kViewBack, false, true, MakeColor(255, 0, 0)},
+        {9, kViewBack, false, true, MakeColor(255, 255, 0)},
+        {11.2f, kViewFront, false, true, MakeColor(100, 100, 255)},
+        {11.3f, kViewFront, false, true, MakeColor(255, 255, 255)},
+        {4.5f, kViewTop, true, true, MakeColor(255, 0, 0)},
+        {4.5f, kViewTop, false, true, MakeColor(0, 255, 0)},
+        {8, kViewTop, true, true, MakeColor(100, 100, 255)},
+        {8, kViewTop, false, true, MakeColor(255, 255, 0)},
+        {10.5f, kViewTop, true, true, MakeColor(255, 255, 255)},
+        {10.5f, kViewTop, false, true, MakeColor(100, 100, 255)},
+        {0.005f, kViewTop, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        uint32_t colour = 0;
+        EXPECT_EQ(SpeedColourOf(c.speed, c.view, c.marsTop, colour), c.circle) << c.speed << " view " << c.view;
+        if (c.circle) EXPECT_EQ(colour, c.colour) << c.speed << " view " << c.view;
+    }
+}
+
+// The speed filter on the shared state, from the start-up state.
+using SpeedFilterState = test_support::HeadlessScreenTest;
+
+// The pass at a scene's start: both ends of the band kept, the switches it runs with,
+// the counters as the loop leaves them.
+TEST_F(SpeedFilterState, PassKeepsTheBandAndSetsItsSwitches) {
+    struct Case {
+        int i, j;
+        double vx, vy;
+        bool kept;  // setting 3: 3 to 4 km/s
+    };
+    const Case cases[] = {
+        {1, 1, 3, 0, true}, {2, 7, 0, 4, true}, {150, 150, 2.99, 0, false}, {300, 1, 0, -4.01, false},
+        {1, 300, 3.5, 0, true},
+    };
+    for (const Case& c : cases) {
+        ParticleVX(c.i, c.j) = c.vx;
+        ParticleVY(c.i, c.j) = c.vy;
+        ParticleState(c.i, c.j) = 1.2;
+    }
+    ParticleVZ(300, 300) = 3.25;
+    ParticleState(300, 300) = 1.2;
+    KeepTrails = "No", EarthRotation = "Yes", DisplayFires = "Yes", SpeedColours = "Yes", LabelMode = "None";
+    std::string airDrag = "No";
+    float row = 0, column = 0, speed = 0;
+    SpeedFilterPass(3, airDrag, row, column, speed);
+    for (const Case& c : cases)
+        EXPECT_EQ(ParticleState(c.i, c.j), c.kept ? 1.2 : 0) << c.i << ", " << c.j;
+    EXPECT_EQ(ParticleState(300, 300), 1.2);
+    EXPECT_EQ(speed, 3.25f) << "the last slot's";
+    EXPECT_EQ(row, 301);
+    EXPECT_EQ(column, 301);
+    EXPECT_EQ(airDrag, "Yes");
+    EXPECT_EQ(KeepTrails, "Yes");
+    EXPECT_EQ(EarthRotation, "No");
+    EXPECT_EQ(DisplayFires, "No");
+    EXPECT_EQ(SpeedColours, "No");
+    EXPECT_EQ(LabelMode, "Both");
+}
+
+TEST_F(SpeedFilterState, DigitKeyRestartsUntil3000Seconds) {
+    struct Case {
+        char key;
+        float sceneTime;
+        bool restarts;
+        int16_t filter;
+    };
+    const Case cases[] = {{'0', 1, true, 0}, {'7', 3000, true, 7}, {'9', 3001, false, 0}, {'4', 40000, false, 0}};
+    for (const Case& c : cases) {
+        SpeedFilter = 5;
+        CloseUpView = "Yes";
+        EXPECT_EQ(TakeSpeedFilterKey(c.key, c.sceneTime), c.restarts) << c.key << " at " << c.sceneTime;
+        EXPECT_EQ(SpeedFilter, c.filter) << c.key << " at " << c.sceneTime;
+        EXPECT_EQ(CloseUpView, c.restarts ? "No" : "Yes") << c.key << " at " << c.sceneTime;
+    }
+}
+
+using DisplaySwitches = test_support::HeadlessScreenTest;
+
+TEST_F(DisplaySwitches, LabelsAndRowsStepRoundTheirCycles) {
+    const char* const labels[][2] = {
+        {"Both", "Words"}, {"Words", "Craters"}, {"Craters", "No"}, {"No", "Both"}, {"Other", "Other"}, {"", ""}};
+    for (const auto& c : labels) {
+        LabelMode = c[0];
+        StepLabelMode();
+        EXPECT_EQ(LabelMode, c[1]) << c[0];
+    }
+    struct Rows {
+        const char* before;
+        const char* after;
+        bool more;
+    };
+    const Rows rows[] = {{"", "200", true},   {"No", "200", true}, {"200", "250", true},
+                         {"250", "300", true}, {"300", "No", false}, {"150", "No", false}};
+    for (const Rows& c : rows) {
+        ParticleRows = c.before;
+        EXPECT_EQ(StepParticleRows(), c.more) << c.before;
+        EXPECT_EQ(ParticleRows, c.after) << c.before;
     }
 }
 

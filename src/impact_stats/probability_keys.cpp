@@ -5,7 +5,7 @@
 
 #include "core/core.h"
 #include "core/frame_services.h"
-#include "impact_stats/impact_demo.h"
+#include "impact_stats/probability_demo.h"
 #include "planet/globe_views.h"
 #include "platform/platform.h"
 #include "views/views.h"
@@ -95,7 +95,7 @@ void SaveResultImage() {
     if (CaptureAndSave(FreeBmpName(ImagePrefix + name))) PlayShortTone();
 }
 
-Next CalculationKeys(Demo& d) {
+Next CalculationKeys(ProbabilityDemo& d) {
     if (KeyBuffer.empty()) KeyBuffer = PollKey();
     if (KeyBuffer.size() == 1) {
         SelectSceneByKey(KeyBuffer, d.DemoCommand);
@@ -136,7 +136,7 @@ Next CalculationKeys(Demo& d) {
     return Next::Leave;
 }
 
-Next ResultKeys(Demo& d) {
+Next ResultKeys(ProbabilityDemo& d) {
     for (;;) {
         // First stage: the result view's own keys.
         d.ResultKey = WaitForKey();

@@ -1,10 +1,10 @@
 // The scene procedure: entry once per call, then the calculation from its restart
 // point, the result view and its keys, until a key ends the scene.
-#include "impact_stats/impact_demo.h"
+#include "impact_stats/probability_demo.h"
 
 void ImpactProbabilityDemo() {
     using namespace impact_stats;
-    Demo d;
+    ProbabilityDemo d;
     EntrySteps(d);
     for (;;) {
         RestartPoint(d);

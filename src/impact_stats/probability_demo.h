@@ -11,7 +11,7 @@
 namespace impact_stats {
 
 // Values of the procedure: zero (strings empty) on entry, kept across restarts.
-struct Demo {
+struct ProbabilityDemo {
     std::string StatsViewName;
     std::string DemoCommand;
     std::string ResultKey;
@@ -51,22 +51,22 @@ struct Demo {
 enum class Next { Go, Restart, Redraw, Leave };
 
 // ---------------------------------------------------------------- set-up (grid_sizing.cpp)
-void EntrySteps(Demo& d);
+void EntrySteps(ProbabilityDemo& d);
 // The restart point up to the path preview: records and statistics cleared, the
 // step limit, the screen with the planet disc, the sizing search and the lane steps.
-void RestartPoint(Demo& d);
+void RestartPoint(ProbabilityDemo& d);
 float MaxStepsFor(float speed);
 void LaneStepsFor(float speed, float& stepD, float& stepZ);
 // Flies one probe comet in the plane z = 0 from (CometStartX, CometStartY); dots in
 // dotColour every tenth step when drawDots. Leaves the last ProbeDist.
-void FlyPlanarProbe(Demo& d, bool drawDots, uint32_t dotColour);
-void SizingSearch(Demo& d);
-void ChooseLaneSteps(Demo& d);
+void FlyPlanarProbe(ProbabilityDemo& d, bool drawDots, uint32_t dotColour);
+void SizingSearch(ProbabilityDemo& d);
+void ChooseLaneSteps(ProbabilityDemo& d);
 // The planet disc of 637 rings; darker divides every colour part by 1.5.
 void DrawPlanetDisc(bool darker);
 
 // ---------------------------------------------------------------- preview (path_preview.cpp)
-void PathPreview(Demo& d);
+void PathPreview(ProbabilityDemo& d);
 
 // ---------------------------------------------------------------- flights (comet_flight.cpp)
 float ImpactAngleOf(float prevX, float prevY, float prevZ, float x, float y, float z);
@@ -74,33 +74,33 @@ float AngleBinOf(float angle);
 // Counts a sunk comet's angle in its bin, with the percentage of `computed`.
 void CountAngleBin(float angle, float computed, float& bin);
 // The next impact-detail slot: row and column move on, FieldRowsUsed follows.
-void AdvanceDetailSlot(Demo& d);
+void AdvanceDetailSlot(ProbabilityDemo& d);
 
 // ---------------------------------------------------------------- grid (grid_calculation.cpp)
 // The grid of comets up to the result phase: Go when every row is done.
-Next GridCalculation(Demo& d);
+Next GridCalculation(ProbabilityDemo& d);
 
 // ---------------------------------------------------------------- statistics (statistics_table.cpp)
-void ClassifyComet(Demo& d);
-void ProgressCircles(Demo& d);
-void StatisticsBlock(Demo& d);
+void ClassifyComet(ProbabilityDemo& d);
+void ProgressCircles(ProbabilityDemo& d);
+void StatisticsBlock(ProbabilityDemo& d);
 // The table's frame is copied from its first drawing in a view; false draws it anew
 // every time (tests compare the two).
 void SetTableFrameCache(bool on);
 
 // ---------------------------------------------------------------- bars (status_bar.cpp)
 enum class BarPhase { Preview, Calculation, Result };
-void StatusBarAndKeyLine(Demo& d, BarPhase phase);
+void StatusBarAndKeyLine(ProbabilityDemo& d, BarPhase phase);
 void AngleLegend();
-void RowBlock(Demo& d);
-double GridCometCount(const Demo& d);
+void RowBlock(ProbabilityDemo& d);
+double GridCometCount(const ProbabilityDemo& d);
 
 // ---------------------------------------------------------------- result view (result_view.cpp)
-void DrawResultView(Demo& d);
+void DrawResultView(ProbabilityDemo& d);
 
-// ---------------------------------------------------------------- keys (demo_keys.cpp)
-Next CalculationKeys(Demo& d);
-Next ResultKeys(Demo& d);
+// ---------------------------------------------------------------- keys (probability_keys.cpp)
+Next CalculationKeys(ProbabilityDemo& d);
+Next ResultKeys(ProbabilityDemo& d);
 bool SpeedForDigit(int code, float& speed);
 void NextCometRadius();
 void NextColourOverride();
