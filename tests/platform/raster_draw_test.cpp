@@ -6,6 +6,7 @@
 #include <numbers>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/raster_test_support.h"
 
@@ -410,6 +411,53 @@ TEST_F(RasterDraw, LinesFromOnePointSetThePixelsOfSeparateLines) {
             // All at once in one colour: the lit pixels of the lines drawn one by one.
             for (size_t p = 0; p < one.size(); ++p)
                 ASSERT_EQ(fan[p] == kRed, one[p] != kBlack) << start[0] << "," << start[1] << " at " << p;
+        }
+    }
+}
+
+TEST_F(RasterDraw, ShortFanLinesSetThePixelsOfSeparateLinesInEveryMapping) {
+    // Every end within ten pixels of the start (the short lines a fan gathers into
+    // one block, and a ring beyond that block), from starts in the middle, at the
+    // corners and on the edges of the viewport, so that ends fall outside and are
+    // clipped; zero-length, steep, flat and negative lines among them; ends half a
+    // pixel off, rounded to even. In pixels, in a window with y upward and in one
+    // with y downward (one world unit per pixel, the starts a quarter pixel off).
+    enum class Map { Pixels, YUp, YDown };
+    const double starts[][2] = {{40, 30}, {0, 0}, {79, 59}, {0, 59}, {79, 0}, {40, 0}, {3, 57}};
+    for (Map map : {Map::Pixels, Map::YUp, Map::YDown}) {
+        auto setUp = [&] {
+            MakeScreen(120, 90);
+            SetViewport(10, 20, 89, 79);  // 80 x 60
+            if (map == Map::YUp) SetWorldWindow(0, 0, 79, 59);
+            if (map == Map::YDown) SetWorldWindow(0, 0, 79, 59, false);
+        };
+        const double off = map == Map::Pixels ? 0 : 0.25;
+        for (const auto& start : starts) {
+            // In world y upward, pixel row r is y = 59 - r.
+            const double sx = start[0] + off, sy = map == Map::YUp ? 59 - start[1] + off : start[1] + off;
+            std::vector<double> ends;
+            for (int dy = -10; dy <= 10; ++dy)
+                for (int dx = -10; dx <= 10; ++dx) {
+                    ends.push_back(sx + dx + (dx % 3 == 0 ? 0.5 : 0));
+                    ends.push_back(sy + dy + (dy % 4 == 0 ? -0.5 : 0));
+                }
+            const int count = static_cast<int>(ends.size() / 2);
+            setUp();
+            for (int n = 0; n < count; ++n) DrawLine(sx, sy, ends[2 * n], ends[2 * n + 1], kRed);
+            const std::vector<uint32_t> lines = Pixels();
+            setUp();
+            DrawLinesFrom(sx, sy, ends.data(), count, kRed);
+            ASSERT_EQ(Pixels(), lines) << static_cast<int>(map) << " from " << start[0] << "," << start[1];
+            // One line at a time, each on a clean screen: the same pixels line by line.
+            for (int n = 0; n < count; ++n) {
+                setUp();
+                DrawLine(sx, sy, ends[2 * n], ends[2 * n + 1], kGreen);
+                const std::vector<uint32_t> one = Pixels();
+                setUp();
+                DrawLinesFrom(sx, sy, &ends[2 * n], 1, kGreen);
+                ASSERT_EQ(Pixels(), one) << static_cast<int>(map) << " from " << start[0] << "," << start[1]
+                                         << " to " << ends[2 * n] << "," << ends[2 * n + 1];
+            }
         }
     }
 }
