@@ -462,6 +462,40 @@ TEST_F(RasterDraw, ShortFanLinesSetThePixelsOfSeparateLinesInEveryMapping) {
     }
 }
 
+TEST_F(RasterDraw, FanEndsOnAndBesideHalfPixelsRoundAsTheirOwnLines) {
+    // World windows whose spans make the mapped ends land on halves of a pixel, or
+    // a unit in the last place beside one, where a rounded quotient and any cheaper
+    // form of it part; ends 0 to 2 doubles beside the world point of each half.
+    const double spans[] = {3, 7, 10, 13, 0.1, 0.3, 29.7, 1e-3, 123.456, 6.02e5};
+    for (bool yUp : {true, false}) {
+        for (double span : spans) {
+            const double spanY = 0.75 * span;
+            auto setUp = [&] {
+                MakeScreen(60, 50);
+                SetViewport(10, 10, 49, 39);  // 40 x 30
+                SetWorldWindow(0, 0, span, spanY, yUp);
+            };
+            const double sx = span / 2, sy = spanY / 2;
+            for (int n = 0; n < 39; ++n)
+                for (int k = -2; k <= 2; ++k) {
+                    double ex = (n + 0.5) * span / 39, ey = (n % 29 + 0.5) * spanY / 29;
+                    for (int t = 0; t < std::abs(k); ++t) {
+                        ex = std::nextafter(ex, k > 0 ? kInf : -kInf);
+                        ey = std::nextafter(ey, k > 0 ? -kInf : kInf);
+                    }
+                    setUp();
+                    DrawLine(sx, sy, ex, ey, kRed);
+                    const std::vector<uint32_t> line = Pixels();
+                    setUp();
+                    const double end[2] = {ex, ey};
+                    DrawLinesFrom(sx, sy, end, 1, kRed);
+                    ASSERT_EQ(Pixels(), line) << "span " << span << (yUp ? " up" : " down") << " to " << ex << ","
+                                              << ey;
+                }
+        }
+    }
+}
+
 TEST_F(RasterDraw, BoxesAreOutlinesAndFilledBoxesCoverBothCorners) {
     DrawLine(10, 10, 19, 14, kRed, LineKind::Box);
     EXPECT_EQ(Lit(), 2 * 10 + 2 * 5 - 4);
