@@ -9,40 +9,55 @@
 #include "planet/speed_colours.h"
 #include "platform/platform.h"
 
-void FlyingDebrisMark(const GlobeWork& w, int i, int j) {
-    const int view = GlobeViewOf(w.GlobeView);
+DebrisMarkSettings DebrisMarkSettingsOf(const GlobeWork& w) {
+    DebrisMarkSettings s{};
+    s.view = GlobeViewOf(w.GlobeView);
+    s.override = ColourOverride != "No";
+    s.overrideColour = static_cast<uint32_t>(OverrideColour);
+    s.speedColours = SpeedColours == "Yes";
+    s.marsTop = RunningSceneId() == SceneId::Mars && s.view == kViewTop;
+    s.marker = DetailMarkerSettingsNow();
+    return s;
+}
+
+void FlyingDebrisMark(const GlobeWork& w, int i, int j) { FlyingDebrisMark(DebrisMarkSettingsOf(w), i, j); }
+
+void FlyingDebrisMark(const DebrisMarkSettings& s, int i, int j) {
+    const int view = s.view;
     double h, v;
     if (!GlobeVisibleComet(view, ParticleX.Unchecked(i, j), ParticleY.Unchecked(i, j), ParticleZ.Unchecked(i, j), h,
                            v))
         return;
     const double radius = 0.04 * ParticleSize.Unchecked(i, j);
-    if (ColourOverride != "No") {
-        const uint32_t colour = static_cast<uint32_t>(OverrideColour);
-        if (SpeedColours == "Yes") DrawCircle(h, v, radius, colour);
+    if (s.override) {
+        const uint32_t colour = s.overrideColour;
+        if (s.speedColours) DrawCircle(h, v, radius, colour);
         else SetPixel(h, v, colour);
         return;
     }
     const uint32_t own = static_cast<uint32_t>(ParticleColour.Unchecked(i, j));
-    if (SpeedColours != "Yes") {
+    if (!s.speedColours) {
         SetPixel(h, v, own);
         return;
     }
     const double vx = ParticleVX.Unchecked(i, j), vy = ParticleVY.Unchecked(i, j), vz = ParticleVZ.Unchecked(i, j);
     const float speed = static_cast<float>(std::sqrt(vx * vx + vy * vy + vz * vz));
     uint32_t colour;
-    if (SpeedColourOf(speed, view, RunningSceneId() == SceneId::Mars && view == kViewTop, colour))
+    if (SpeedColourOf(speed, view, s.marsTop, colour))
         DrawCircle(h, v, radius, colour);
     else
         SetPixel(h, v, own);
 }
 
-void LandedDebrisMark(const GlobeWork& w, int i, int j) {
+void LandedDebrisMark(const GlobeWork& w, int i, int j) { LandedDebrisMark(DebrisMarkSettingsOf(w), i, j); }
+
+void LandedDebrisMark(const DebrisMarkSettings& settings, int i, int j) {
     if (ParticleState.Unchecked(i, j) != 1) return;
     const float s = static_cast<float>(ParticleSize.Unchecked(i, j) / 250);
     const double x = ParticleX.Unchecked(i, j), y = ParticleY.Unchecked(i, j), z = ParticleZ.Unchecked(i, j);
     const double x2 = ParticlePrev2X.Unchecked(i, j), y2 = ParticlePrev2Y.Unchecked(i, j),
                  z2 = ParticlePrev2Z.Unchecked(i, j);
-    const int view = GlobeViewOf(w.GlobeView);
+    const int view = settings.view;
     if (view < 0 || !GlobeNearSideInclusive(view, x, y, z)) return;
     // The distances as the extended-precision square root (the power 0.5, exactly
     // rounded) stored in 32 bits.
@@ -72,5 +87,5 @@ void LandedDebrisMark(const GlobeWork& w, int i, int j) {
     const float h2 = static_cast<float>(sign * (p + s * (k2 * p2 - k1 * p)));
     const float v2 = static_cast<float>(q + s * (k2 * q2 - q));
     const float row = static_cast<float>(i), column = static_cast<float>(j);
-    DrawDetailMarker(h1, h2, v1, v2, row, column);
+    DrawDetailMarker(settings.marker, h1, h2, v1, v2, row, column);
 }

@@ -50,12 +50,28 @@ float ImpactAngle(double px, double py, double pz, double qx, double qy, double 
 
 }  // namespace
 
+DetailMarkerSettings DetailMarkerSettingsNow() {
+    DetailMarkerSettings s{};
+    s.fixedColour = true;
+    if (ColourOverride != "No") s.colour = OverrideColour;
+    else if (RunningProfile().markerColour != 0) s.colour = static_cast<int32_t>(RunningProfile().markerColour);
+    else s.fixedColour = false;
+    s.both = LabelMode == "Both";
+    s.craters = s.both || LabelMode == "Craters";
+    s.words = s.both || LabelMode == "Words";
+    s.rowLimit = static_cast<float>(RunningProfile().markerLabelRows);
+    return s;
+}
+
 void DrawDetailMarker(const float& x1, const float& x2, const float& y1, const float& y2, const float& i,
                       const float& j) {
+    DrawDetailMarker(DetailMarkerSettingsNow(), x1, x2, y1, y2, i, j);
+}
+
+void DrawDetailMarker(const DetailMarkerSettings& settings, const float& x1, const float& x2, const float& y1,
+                      const float& y2, const float& i, const float& j) {
     const uint32_t own = static_cast<uint32_t>(ParticleColour(i, j));
-    MarkerDrawColour = static_cast<int32_t>(own);
-    if (RunningProfile().markerColour != 0) MarkerDrawColour = static_cast<int32_t>(RunningProfile().markerColour);
-    if (ColourOverride != "No") MarkerDrawColour = OverrideColour;
+    MarkerDrawColour = settings.fixedColour ? settings.colour : static_cast<int32_t>(own);
     const uint32_t colour = static_cast<uint32_t>(MarkerDrawColour);
 
     const float width = std::fabs(WorldX1 - WorldX2);
@@ -67,7 +83,7 @@ void DrawDetailMarker(const float& x1, const float& x2, const float& y1, const f
     const float s = static_cast<float>(ParticleSize(i, j) / 250);
     const float dx = x2 - x1, dy = y2 - y1;
     DrawLine(x1, y1, x2, y2, colour);
-    if (LabelMode == "Both" || LabelMode == "Craters") {
+    if (settings.craters) {
         const double hx = x1, hy = y1, ddx = dx, ddy = dy, ds = s;
         DrawCircle(hx, hy, 2 * ds, colour);
         DrawCircle(hx + 0.25 * ddx, hy + 0.25 * ddy, 3 * ds, colour);
@@ -76,13 +92,12 @@ void DrawDetailMarker(const float& x1, const float& x2, const float& y1, const f
         DrawCircle(x2, y2, 1.8 * ds, colour);
     }
 
-    const float rowLimit = static_cast<float>(RunningProfile().markerLabelRows);
-    if (i > rowLimit) return;
-    if (LabelMode != "Both" && LabelMode != "Words") return;
+    if (i > settings.rowLimit) return;
+    if (!settings.words) return;
     if (width >= 500) return;
     if (!(WorldX1 < x1 && x1 < WorldX2 && WorldY1 <= y1 && y1 <= WorldY2)) return;
 
-    const bool both = LabelMode == "Both";
+    const bool both = settings.both;
     if (both) DrawCircle(x1, y1, s, MakeColor(255, 255, 255));
     const double qx = ParticleX(i, j), qy = ParticleY(i, j), qz = ParticleZ(i, j);
     const double px = ParticlePrev2X(i, j), py = ParticlePrev2Y(i, j), pz = ParticlePrev2Z(i, j);

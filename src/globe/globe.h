@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/shared_state.h"
+#include "globe/detail_marker.h"
 #include "planet/globe_views.h"
 
 // The procedure of both globe families: the impact scenes and the sky scenes.
@@ -75,6 +76,19 @@ void ParticleDrawing(GlobeWork& w);
 // surface, then every slot to the landed marks; slot (i, j) of the field.
 void FlyingDebrisMark(const GlobeWork& w, int i, int j);
 void LandedDebrisMark(const GlobeWork& w, int i, int j);
+// The settings those drawings read, looked up once for a whole pass (nothing in the
+// pass changes them), and the drawings that take them so.
+struct DebrisMarkSettings {
+    int view;           // GlobeViewOf the scene's view
+    bool override;      // ColourOverride is not "No"
+    bool speedColours;  // SpeedColours is "Yes"
+    bool marsTop;       // the "MARS" scene in the view "Top"
+    uint32_t overrideColour;
+    DetailMarkerSettings marker;
+};
+DebrisMarkSettings DebrisMarkSettingsOf(const GlobeWork& w);
+void FlyingDebrisMark(const DebrisMarkSettings& s, int i, int j);
+void LandedDebrisMark(const DebrisMarkSettings& s, int i, int j);
 void CraterTracks(GlobeWork& w);
 // Pieces of those stages that tests reach alone.
 // The timed arcs and rings of "Egypt" (view "Front") at scene time t.

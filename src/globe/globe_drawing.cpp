@@ -168,6 +168,7 @@ void ParticleDrawing(GlobeWork& w) {
     if (egypt && w.SceneTime > 40) w.GlobeRowCount = 225;
 
     const float surface = static_cast<float>(PlanetRadius);
+    const DebrisMarkSettings marks = DebrisMarkSettingsOf(w);
     for (w.GlobeI = 1; w.GlobeI <= w.GlobeRowCount; w.GlobeI = w.GlobeI + 1) {
         const int i = static_cast<int>(w.GlobeI);
         for (w.GlobeJ = 1; w.GlobeJ <= 300; w.GlobeJ = w.GlobeJ + 1) {
@@ -176,9 +177,9 @@ void ParticleDrawing(GlobeWork& w) {
                 const double x = ParticleX.Unchecked(i, j), y = ParticleY.Unchecked(i, j),
                              z = ParticleZ.Unchecked(i, j);
                 w.CentreDistance = static_cast<float>(std::sqrt(x * x + y * y + z * z));
-                if (w.CentreDistance > surface) FlyingDebrisMark(w, i, j);
+                if (w.CentreDistance > surface) FlyingDebrisMark(marks, i, j);
             }
-            LandedDebrisMark(w, i, j);
+            LandedDebrisMark(marks, i, j);
         }
     }
 }

@@ -1,5 +1,6 @@
 // Lines, boxes and filled boxes, solid or dashed, between world points.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +8,10 @@
 
 #include "platform/platform.h"
 #include "platform/raster.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using raster::g_screen;
 using raster::PixelAt;
@@ -241,31 +246,120 @@ void DrawLine(double x1, double y1, double x2, double y2, uint32_t colour, LineK
     }
 }
 
+namespace {
+
+// The short lines of a fan: from the centre of a 15 x 15 block to any pixel of it,
+// the pixels SolidLineInside sets, as bits. Row r of the block (dy = r - 7) is bits
+// 16 (r % 4) + c of word r / 4, column c being dx = c - 7. Made by SolidLineInside
+// itself, so a fan drawn through them sets its very pixels.
+constexpr int kFanReach = 7;
+constexpr int kFanSide = 2 * kFanReach + 1;
+struct FanMask {
+    uint64_t word[4];
+};
+struct FanMasks {
+    FanMask of[kFanSide][kFanSide];  // [dy + 7][dx + 7]
+    FanMasks() {
+        for (int dy = -kFanReach; dy <= kFanReach; ++dy)
+            for (int dx = -kFanReach; dx <= kFanReach; ++dx) {
+                uint32_t block[kFanSide * kFanSide] = {};
+                SolidLineInside(block + kFanReach * kFanSide + kFanReach, dx, dy, 1, kFanSide);
+                FanMask& m = of[dy + kFanReach][dx + kFanReach];
+                m = {};
+                for (int r = 0; r < kFanSide; ++r)
+                    for (int c = 0; c < kFanSide; ++c)
+                        if (block[r * kFanSide + c]) m.word[r / 4] |= uint64_t{1} << (16 * (r % 4) + c);
+            }
+    }
+};
+const FanMasks g_fanMasks;
+
+// The pixels of the block about `centre` whose bits are set, in one colour.
+void SetFanPixels(uint32_t* centre, const FanMask& m, uint32_t colour, ptrdiff_t stride) {
+    for (int w = 0; w < 4; ++w) {
+        uint64_t bits = m.word[w];
+        while (bits) {
+            const int b = std::countr_zero(bits);
+            bits &= bits - 1;
+            const int r = 4 * w + b / 16, c = b % 16;
+            centre[(r - kFanReach) * stride + (c - kFanReach)] = colour;
+        }
+    }
+}
+
+// The ends of a fan mapped to the viewport and rounded, `count` (x, y) pairs: MapX
+// and MapY, then RoundHalfEven, each end with the same operations; two lanes at a
+// time where the machine has them (x and y of one end side by side).
+void MapFanEnds(const raster::Screen& s, const double* ends, int count, double* out) {
+    const double kx = static_cast<double>(s.vw - 1), ky = static_cast<double>(s.vh - 1);
+    const double spanX = s.wx2 - s.wx1, spanY = s.wy2 - s.wy1;
+    if (!s.hasWorld) {
+        for (int n = 0; n < 2 * count; ++n) out[n] = raster::RoundHalfEven(ends[n]);
+        return;
+    }
+#if defined(__SSE2__)
+    // x: (ex - wx1) kx / spanX; y up: (wy2 - ey) ky / spanY, as (-ey) + wy2, the
+    // same sum; y down: (ey - wy1) ky / spanY.
+    const __m128d flip = s.yUp ? _mm_set_pd(-0.0, 0.0) : _mm_setzero_pd();
+    const __m128d shift = s.yUp ? _mm_set_pd(s.wy2, -s.wx1) : _mm_set_pd(-s.wy1, -s.wx1);
+    const __m128d scale = _mm_set_pd(ky, kx), span = _mm_set_pd(spanY, spanX);
+    const __m128d two52 = _mm_set1_pd(4503599627370496.0), sign = _mm_set1_pd(-0.0);
+    for (int n = 0; n < count; ++n) {
+        const __m128d e = _mm_xor_pd(_mm_loadu_pd(ends + 2 * n), flip);
+        const __m128d f = _mm_div_pd(_mm_mul_pd(_mm_add_pd(e, shift), scale), span);
+        // RoundHalfEven: below 2^52 the magnitude rounded by the sum with 2^52, the
+        // sign put back; from 2^52 on (and NaN) the value as it is.
+        const __m128d a = _mm_andnot_pd(sign, f);
+        const __m128d r = _mm_or_pd(_mm_sub_pd(_mm_add_pd(a, two52), two52), _mm_and_pd(f, sign));
+        const __m128d small = _mm_cmplt_pd(a, two52);
+        _mm_storeu_pd(out + 2 * n, _mm_or_pd(_mm_and_pd(small, r), _mm_andnot_pd(small, f)));
+    }
+#else
+    for (int n = 0; n < count; ++n) {
+        const double ex = ends[2 * n], ey = ends[2 * n + 1];
+        const double fy = s.yUp ? ((s.wy2 - ey) * ky) / spanY : ((ey - s.wy1) * ky) / spanY;
+        out[2 * n] = raster::RoundHalfEven(((ex - s.wx1) * kx) / spanX);
+        out[2 * n + 1] = raster::RoundHalfEven(fy);
+    }
+#endif
+}
+
+}  // namespace
+
 void DrawLinesFrom(double x, double y, const double* ends, int count, uint32_t colour) {
     if (!g_screen.image) return;
     raster::MarkScreenDrawn();
     const double ax = raster::RoundHalfEven(raster::MapX(x)), ay = raster::RoundHalfEven(raster::MapY(y));
     if (!std::isfinite(ax) || !std::isfinite(ay)) return;
-    // The map and the viewport held apart from the screen record, which the pixel
-    // stores could otherwise overwrite for all the compiler knows: MapX and MapY
-    // with the same operations.
+    // The viewport held apart from the screen record, which the pixel stores could
+    // otherwise overwrite for all the compiler knows.
     const raster::Screen& s = g_screen;
-    const bool world = s.hasWorld, yUp = s.yUp;
-    const double wx1 = s.wx1, wy1 = s.wy1, wy2 = s.wy2;
-    const double kx = static_cast<double>(s.vw - 1), ky = static_cast<double>(s.vh - 1);
-    const double spanX = s.wx2 - s.wx1, spanY = s.wy2 - s.wy1;
     const double lastX = s.vw - 1, lastY = s.vh - 1;
     const ptrdiff_t stride = s.image->width;
     uint32_t* const start = InsideViewport(ax, ay) ? PixelAt(static_cast<int>(ax), static_cast<int>(ay)) : nullptr;
-    for (int n = 0; n < count; ++n) {
-        const double ex = ends[2 * n], ey = ends[2 * n + 1];
-        const double fx = world ? ((ex - wx1) * kx) / spanX : ex;
-        const double fy = !world ? ey : yUp ? ((wy2 - ey) * ky) / spanY : ((ey - wy1) * ky) / spanY;
-        const double bx = raster::RoundHalfEven(fx), by = raster::RoundHalfEven(fy);
-        if (!std::isfinite(bx) || !std::isfinite(by)) continue;
-        if (start && bx >= 0 && bx <= lastX && by >= 0 && by <= lastY)
-            SolidLineInside(start, static_cast<int>(bx - ax), static_cast<int>(by - ay), colour, stride);
-        else
-            RasterLine(ax, ay, bx, by, colour, 0xFFFF, 0);
+    // Every line has the one colour, so the order of the stores does not show: the
+    // short lines inside the viewport gather their pixels into one block, set once.
+    FanMask fan = {};
+    constexpr int kBatch = 32;
+    double mapped[2 * kBatch];
+    for (int first = 0; first < count; first += kBatch) {
+        const int batch = std::min(kBatch, count - first);
+        MapFanEnds(s, ends + 2 * first, batch, mapped);
+        for (int n = 0; n < batch; ++n) {
+            const double bx = mapped[2 * n], by = mapped[2 * n + 1];
+            if (!std::isfinite(bx) || !std::isfinite(by)) continue;
+            if (start && bx >= 0 && bx <= lastX && by >= 0 && by <= lastY) {
+                const int dx = static_cast<int>(bx - ax), dy = static_cast<int>(by - ay);
+                if (dx >= -kFanReach && dx <= kFanReach && dy >= -kFanReach && dy <= kFanReach) {
+                    const FanMask& m = g_fanMasks.of[dy + kFanReach][dx + kFanReach];
+                    for (int w = 0; w < 4; ++w) fan.word[w] |= m.word[w];
+                } else {
+                    SolidLineInside(start, dx, dy, colour, stride);
+                }
+            } else {
+                RasterLine(ax, ay, bx, by, colour, 0xFFFF, 0);
+            }
+        }
     }
+    if (start) SetFanPixels(start, fan, colour, stride);
 }

@@ -16,13 +16,34 @@ float StateValue(uint32_t state) { return static_cast<float>(state) / 16777216.0
 // Before the first draw it is the first state's value.
 float g_last = StateValue(kFirstState);
 
+// The generator's step, and the step taken n times as one step of the same form
+// (multiplier and increment modulo 2^24): four draws apart, four chains of draws
+// run side by side instead of one after the other.
+constexpr uint32_t kMultiplier = 16598013u, kIncrement = 12820163u;
+struct Jump {
+    uint32_t multiplier, increment;
+};
+constexpr Jump JumpOf(int n) {
+    uint64_t m = 1, c = 0;
+    for (int k = 0; k < n; ++k) {
+        m = (m * kMultiplier) & 0xFFFFFFu;
+        c = (c * kMultiplier + kIncrement) & 0xFFFFFFu;
+    }
+    return {static_cast<uint32_t>(m), static_cast<uint32_t>(c)};
+}
+constexpr Jump kJumps[5] = {JumpOf(0), JumpOf(1), JumpOf(2), JumpOf(3), JumpOf(4)};
+
+inline uint32_t Step(uint32_t state, const Jump& j) {
+    return static_cast<uint32_t>((uint64_t{state} * j.multiplier + j.increment) & 0xFFFFFFu);
+}
+
 }  // namespace
 
 // Any argument but 0 steps the generator (negative ones too); 0 gives the last value
 // drawn again, also after SeedRandom.
 float RandomNumber(double argument) {
     if (argument != 0) {
-        g_state = static_cast<uint32_t>((uint64_t{g_state} * 16598013u + 12820163u) & 0xFFFFFFu);
+        g_state = Step(g_state, kJumps[1]);
         g_last = StateValue(g_state);
     }
     return g_last;
@@ -30,8 +51,26 @@ float RandomNumber(double argument) {
 
 void RandomNumbers(float* values, int count) {
     uint32_t state = g_state;
-    for (int n = 0; n < count; ++n) {
-        state = static_cast<uint32_t>((uint64_t{state} * 16598013u + 12820163u) & 0xFFFFFFu);
+    int n = 0;
+    if (count >= 4) {
+        uint32_t s0 = Step(state, kJumps[1]), s1 = Step(state, kJumps[2]);
+        uint32_t s2 = Step(state, kJumps[3]), s3 = Step(state, kJumps[4]);
+        for (;; n += 4) {
+            values[n] = StateValue(s0);
+            values[n + 1] = StateValue(s1);
+            values[n + 2] = StateValue(s2);
+            values[n + 3] = StateValue(s3);
+            state = s3;
+            if (n + 8 > count) break;
+            s0 = Step(s0, kJumps[4]);
+            s1 = Step(s1, kJumps[4]);
+            s2 = Step(s2, kJumps[4]);
+            s3 = Step(s3, kJumps[4]);
+        }
+        n += 4;
+    }
+    for (; n < count; ++n) {
+        state = Step(state, kJumps[1]);
         values[n] = StateValue(state);
     }
     if (count > 0) {

@@ -155,10 +155,11 @@ TEST(RandomGenerator, StartsFromItsFirstStateAndRepeatsWithZero) {
 
 TEST(RandomGenerator, ABatchDrawsTheValuesOneByOneCallsWould) {
     const uint32_t saved = RandomState();
-    // Batches of 0, 1, 2 and 60 values from a few states, then a single draw and a
-    // repeat: the same values, end state and last value as single calls.
+    // Batches of 0 to 9, 60 and 61 values (every remainder of the four chains a
+    // batch runs) from a few states, then a single draw and a repeat: the same
+    // values, end state and last value as single calls.
     for (uint32_t start : {327680u, 0u, 16777215u, 9722709u}) {
-        for (int count : {0, 1, 2, 60}) {
+        for (int count : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 60, 61}) {
             SetRandomState(start);
             RandomNumber();
             std::vector<float> single;

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/raster_test_support.h"
 
@@ -410,6 +411,87 @@ TEST_F(RasterDraw, LinesFromOnePointSetThePixelsOfSeparateLines) {
             // All at once in one colour: the lit pixels of the lines drawn one by one.
             for (size_t p = 0; p < one.size(); ++p)
                 ASSERT_EQ(fan[p] == kRed, one[p] != kBlack) << start[0] << "," << start[1] << " at " << p;
+        }
+    }
+}
+
+TEST_F(RasterDraw, ShortFanLinesSetThePixelsOfSeparateLinesInEveryMapping) {
+    // Every end within ten pixels of the start (the short lines a fan gathers into
+    // one block, and a ring beyond that block), from starts in the middle, at the
+    // corners and on the edges of the viewport, so that ends fall outside and are
+    // clipped; zero-length, steep, flat and negative lines among them; ends half a
+    // pixel off, rounded to even. In pixels, in a window with y upward and in one
+    // with y downward (one world unit per pixel, the starts a quarter pixel off).
+    enum class Map { Pixels, YUp, YDown };
+    const double starts[][2] = {{40, 30}, {0, 0}, {79, 59}, {0, 59}, {79, 0}, {40, 0}, {3, 57}};
+    for (Map map : {Map::Pixels, Map::YUp, Map::YDown}) {
+        auto setUp = [&] {
+            MakeScreen(120, 90);
+            SetViewport(10, 20, 89, 79);  // 80 x 60
+            if (map == Map::YUp) SetWorldWindow(0, 0, 79, 59);
+            if (map == Map::YDown) SetWorldWindow(0, 0, 79, 59, false);
+        };
+        const double off = map == Map::Pixels ? 0 : 0.25;
+        for (const auto& start : starts) {
+            // In world y upward, pixel row r is y = 59 - r.
+            const double sx = start[0] + off, sy = map == Map::YUp ? 59 - start[1] + off : start[1] + off;
+            std::vector<double> ends;
+            for (int dy = -10; dy <= 10; ++dy)
+                for (int dx = -10; dx <= 10; ++dx) {
+                    ends.push_back(sx + dx + (dx % 3 == 0 ? 0.5 : 0));
+                    ends.push_back(sy + dy + (dy % 4 == 0 ? -0.5 : 0));
+                }
+            const int count = static_cast<int>(ends.size() / 2);
+            setUp();
+            for (int n = 0; n < count; ++n) DrawLine(sx, sy, ends[2 * n], ends[2 * n + 1], kRed);
+            const std::vector<uint32_t> lines = Pixels();
+            setUp();
+            DrawLinesFrom(sx, sy, ends.data(), count, kRed);
+            ASSERT_EQ(Pixels(), lines) << static_cast<int>(map) << " from " << start[0] << "," << start[1];
+            // One line at a time, each on a clean screen: the same pixels line by line.
+            for (int n = 0; n < count; ++n) {
+                setUp();
+                DrawLine(sx, sy, ends[2 * n], ends[2 * n + 1], kGreen);
+                const std::vector<uint32_t> one = Pixels();
+                setUp();
+                DrawLinesFrom(sx, sy, &ends[2 * n], 1, kGreen);
+                ASSERT_EQ(Pixels(), one) << static_cast<int>(map) << " from " << start[0] << "," << start[1]
+                                         << " to " << ends[2 * n] << "," << ends[2 * n + 1];
+            }
+        }
+    }
+}
+
+TEST_F(RasterDraw, FanEndsOnAndBesideHalfPixelsRoundAsTheirOwnLines) {
+    // World windows whose spans make the mapped ends land on halves of a pixel, or
+    // a unit in the last place beside one, where a rounded quotient and any cheaper
+    // form of it part; ends 0 to 2 doubles beside the world point of each half.
+    const double spans[] = {3, 7, 10, 13, 0.1, 0.3, 29.7, 1e-3, 123.456, 6.02e5};
+    for (bool yUp : {true, false}) {
+        for (double span : spans) {
+            const double spanY = 0.75 * span;
+            auto setUp = [&] {
+                MakeScreen(60, 50);
+                SetViewport(10, 10, 49, 39);  // 40 x 30
+                SetWorldWindow(0, 0, span, spanY, yUp);
+            };
+            const double sx = span / 2, sy = spanY / 2;
+            for (int n = 0; n < 39; ++n)
+                for (int k = -2; k <= 2; ++k) {
+                    double ex = (n + 0.5) * span / 39, ey = (n % 29 + 0.5) * spanY / 29;
+                    for (int t = 0; t < std::abs(k); ++t) {
+                        ex = std::nextafter(ex, k > 0 ? kInf : -kInf);
+                        ey = std::nextafter(ey, k > 0 ? -kInf : kInf);
+                    }
+                    setUp();
+                    DrawLine(sx, sy, ex, ey, kRed);
+                    const std::vector<uint32_t> line = Pixels();
+                    setUp();
+                    const double end[2] = {ex, ey};
+                    DrawLinesFrom(sx, sy, end, 1, kRed);
+                    ASSERT_EQ(Pixels(), line) << "span " << span << (yUp ? " up" : " down") << " to " << ex << ","
+                                              << ey;
+                }
         }
     }
 }
