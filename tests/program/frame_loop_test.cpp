@@ -245,6 +245,8 @@ TEST_F(FrameFixture, EachTwoDimensionalSceneDrawsEarthSurfaceCometAndBands) {
         EXPECT_EQ(ScreenAtWorld(PlanetX + 1, PlanetY + PlanetRadius), MakeColor(255, 255, 255)) << key;
         // The comet: pixels in the disc's own colours, full red with a little green
         // and blue, on every 20th frame (F4's comet reaches the closing-in window later).
-        if (key != "F4") EXPECT_GT(cometSeen, 5) << key;
+        if (key != "F4") {
+            EXPECT_GT(cometSeen, 5) << key;
+        }
     }
 }
