@@ -239,6 +239,32 @@ void RoundCircle(double cx, double cy, double rx, uint32_t colour) {
     }
 }
 
+// RoundCircle for 0.5 <= rx < 2 wholly inside the viewport (the crater circles of
+// a debris field seen from afar): only the samples at distances 0 and, from a
+// radius of one pixel, 1, placed without the blocks of the general path.
+void SmallRoundCircle(double cx, double cy, double rx, uint32_t colour) {
+    const ptrdiff_t row = static_cast<ptrdiff_t>(g_screen.image->width);
+    uint32_t* const centre = PixelAt(0, 0) + static_cast<ptrdiff_t>(cy) * row + static_cast<ptrdiff_t>(cx);
+    int oy, ox;
+    raster::SampleOne(rx, 0, oy, ox);
+    centre[-oy * row] = colour;
+    centre[oy * row] = colour;
+    centre[-ox] = colour;
+    centre[ox] = colour;
+    // The reach, the smaller of floor(rx / √2 + 1) and floor(rx), is 1 from rx = 1.
+    if (!(rx >= 1)) return;
+    raster::SampleOne(rx, 1, oy, ox);
+    const ptrdiff_t up = oy * row;
+    centre[-1 - up] = colour;
+    centre[-1 + up] = colour;
+    centre[1 - up] = colour;
+    centre[1 + up] = colour;
+    centre[-row - ox] = colour;
+    centre[-row + ox] = colour;
+    centre[row - ox] = colour;
+    centre[row + ox] = colour;
+}
+
 }  // namespace
 
 namespace raster {
@@ -348,5 +374,9 @@ void DrawCircle(double x, double y, double radius, uint32_t colour, double start
         return;
     }
     if (cx + rx + 1 < 0 || cx - rx - 1 > s.vw - 1 || cy + rx + 1 < 0 || cy - rx - 1 > s.vh - 1) return;
+    if (rx < 2 && cx - rx - 1 >= 0 && cx + rx + 1 <= s.vw - 1 && cy - rx - 1 >= 0 && cy + rx + 1 <= s.vh - 1) {
+        SmallRoundCircle(cx, cy, rx, colour);
+        return;
+    }
     RoundCircle(cx, cy, rx, colour);
 }
