@@ -67,7 +67,9 @@ TEST_F(Chesapeake, PrecomputationMatchesAnIndependentIntegration) {
         EXPECT_EQ(ImpactFootRadius(c + 1, c), 0) << c;
         // Only footprint c + 1 belongs to comet c.
         for (int n = 1; n <= 5; ++n)
-            if (n != c + 1) EXPECT_EQ(ImpactX(n, c), 0);
+            if (n != c + 1) {
+                EXPECT_EQ(ImpactX(n, c), 0);
+            }
     }
     EXPECT_NEAR(w.ImpactSpeed, speed, 0.05);
     EXPECT_NEAR(w.ImpactSpeed, 61.3, 0.1);
@@ -102,7 +104,9 @@ TEST_F(Chesapeake, JetPopulationsKeepTheirInvariants) {
         const double s3 = std::sqrt(ParticleVX(280, j) * ParticleVX(280, j) + ParticleVY(280, j) * ParticleVY(280, j) +
                                     ParticleVZ(280, j) * ParticleVZ(280, j));
         EXPECT_EQ(ParticleSize(280, j), 100);
-        if (static_cast<float>(s3) < 2) EXPECT_EQ(ParticleState(280, j), 0);
+        if (static_cast<float>(s3) < 2) {
+            EXPECT_EQ(ParticleState(280, j), 0);
+        }
         const double ex = ParticleX(280, j) - sx, ey = ParticleY(280, j) - sy, ez = ParticleZ(280, j) - sz;
         const double len = std::sqrt(ex * ex + ey * ey + ez * ez);
         EXPECT_GT(len, 0.99 * 20 - 1E-3);

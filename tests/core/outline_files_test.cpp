@@ -88,17 +88,23 @@ protected:
         for (size_t i = 0; i <= p.size(); ++i) {
             if (i < p.size() && !IsPenUp(p[i])) {
                 EXPECT_NEAR(std::hypot(p[i].x, p[i].y, p[i].z), f.radius, 0.5) << "point " << i + 1;
-                if (i > first) EXPECT_LT(Distance(p[i - 1], p[i]), 300.0) << "segment ending at point " << i + 1;
+                if (i > first) {
+                    EXPECT_LT(Distance(p[i - 1], p[i]), 300.0) << "segment ending at point " << i + 1;
+                }
                 continue;
             }
-            if (i < p.size()) EXPECT_EQ(p[i].z, 0) << "pen-up point " << i + 1 << " is 0,0,0";
+            if (i < p.size()) {
+                EXPECT_EQ(p[i].z, 0) << "pen-up point " << i + 1 << " is 0,0,0";
+            }
             ASSERT_GE(i, first + 4) << "ring ending before point " << i + 1 << " has at least three corners";
             EXPECT_EQ(p[i - 1].x, p[first].x) << "ring ending at point " << i << " is closed";
             EXPECT_EQ(p[i - 1].y, p[first].y) << "ring ending at point " << i << " is closed";
             EXPECT_EQ(p[i - 1].z, p[first].z) << "ring ending at point " << i << " is closed";
             ++rings;
             first = i + 1;
-            if (i + 1 < p.size()) ASSERT_FALSE(IsPenUp(p[i + 1])) << "one pen-up point between rings";
+            if (i + 1 < p.size()) {
+                ASSERT_FALSE(IsPenUp(p[i + 1])) << "one pen-up point between rings";
+            }
         }
         EXPECT_GT(rings, 10);
 

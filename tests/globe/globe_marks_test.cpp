@@ -432,7 +432,9 @@ TEST_F(EnckeSky, ForecastOrWideSkyByTheLeftEdgeAtExactly1500000Km) {
         const ::Frame f = test_support::ScreenFrame();
         const bool text = test_support::CellsShowText(f, 10, 10, "Top", MakeColor(255, 255, 255), kBlack);
         EXPECT_EQ(text, c.wide) << c.left;
-        if (!c.wide) EXPECT_EQ(NonBlack(f) > 0, c.forecast) << c.left;
+        if (!c.wide) {
+            EXPECT_EQ(NonBlack(f) > 0, c.forecast) << c.left;
+        }
     }
     // Every frame sets the constants again.
     EXPECT_EQ(GravConst, TenPowerTimes(6.67408L, -11));

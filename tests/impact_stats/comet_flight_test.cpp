@@ -181,7 +181,9 @@ TEST_F(PathDots, ModeTwoStopsAtTheFirstImpactAndModeZeroDrawsNone) {
     // it sank, and the second comet draws none.
     for (int y = 30; y <= 840; ++y)
         for (int x = 800; x < frame.width; ++x)
-            if (PixelAt(frame, x, y) == Rgb(255, 255, 0)) ASSERT_LT(y, 440) << x;
+            if (PixelAt(frame, x, y) == Rgb(255, 255, 0)) {
+                ASSERT_LT(y, 440) << x;
+            }
     EXPECT_FALSE(colours.count(Rgb(2, 255, 0)));
     colours = FlyTwoLanes(0);
     EXPECT_FALSE(colours.count(Rgb(255, 255, 0)));

@@ -83,7 +83,9 @@ TEST_F(Footprints, RingSetsPerView) {
         DrawFootprint(c.view, c.x, c.y, c.z, 10, red);
         EXPECT_EQ(At(c.h + c.innerRadius, c.v), red) << c.view;
         EXPECT_EQ(At(c.h + c.outerRadius, c.v), red) << c.view;
-        if (c.spare > 0) EXPECT_EQ(At(c.h + c.outerRadius + c.spare, c.v), black) << c.view;
+        if (c.spare > 0) {
+            EXPECT_EQ(At(c.h + c.outerRadius + c.spare, c.v), black) << c.view;
+        }
         EXPECT_EQ(At(c.h + c.outerRadius + 5, c.v), grey) << c.view << ": nothing outside the set";
         // Behind the planet, nothing.
         ClearViewport();
@@ -161,7 +163,9 @@ TEST(SpeedColours, TableWithInclusiveBoundsAndTheMarsColumn) {
     for (const Case& c : cases) {
         uint32_t colour = 0;
         EXPECT_EQ(SpeedColourOf(c.speed, c.view, c.marsTop, colour), c.circle) << c.speed << " view " << c.view;
-        if (c.circle) EXPECT_EQ(colour, c.colour) << c.speed << " view " << c.view;
+        if (c.circle) {
+            EXPECT_EQ(colour, c.colour) << c.speed << " view " << c.view;
+        }
     }
 }
 
