@@ -20,8 +20,6 @@ DebrisMarkSettings DebrisMarkSettingsOf(const GlobeWork& w) {
     return s;
 }
 
-void FlyingDebrisMark(const GlobeWork& w, int i, int j) { FlyingDebrisMark(DebrisMarkSettingsOf(w), i, j); }
-
 void FlyingDebrisMark(const DebrisMarkSettings& s, int i, int j) {
     const int view = s.view;
     double h, v;
@@ -48,8 +46,6 @@ void FlyingDebrisMark(const DebrisMarkSettings& s, int i, int j) {
     else
         SetPixel(h, v, own);
 }
-
-void LandedDebrisMark(const GlobeWork& w, int i, int j) { LandedDebrisMark(DebrisMarkSettingsOf(w), i, j); }
 
 void LandedDebrisMark(const DebrisMarkSettings& settings, int i, int j) {
     if (ParticleState.Unchecked(i, j) != 1) return;

@@ -72,12 +72,10 @@ void EruptionMarks(GlobeWork& w);
 void DebrisStep(GlobeWork& w);
 void CometDiscs(GlobeWork& w);
 void ParticleDrawing(GlobeWork& w);
-// The per-slot drawings the particle pass hands over: flying debris above the
-// surface, then every slot to the landed marks; slot (i, j) of the field.
-void FlyingDebrisMark(const GlobeWork& w, int i, int j);
-void LandedDebrisMark(const GlobeWork& w, int i, int j);
-// The settings those drawings read, looked up once for a whole pass (nothing in the
-// pass changes them), and the drawings that take them so.
+// The per-slot drawings the particle pass hands over (flying debris above the
+// surface, then every slot to the landed marks; slot (i, j) of the field), with the
+// settings they read, looked up once for a whole pass (nothing in the pass changes
+// them).
 struct DebrisMarkSettings {
     int view;           // GlobeViewOf the scene's view
     bool override;      // ColourOverride is not "No"

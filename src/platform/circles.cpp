@@ -128,20 +128,48 @@ void SamplesAcross(const double* rx, int n, int d, int* oy, int* ox) {
 
 namespace {
 
+// The round circle for 0.5 <= rx < 2 wholly inside the viewport (the crater circles of
+// a debris field seen from afar): only the samples at distances 0 and, from a
+// radius of one pixel, 1, placed without the blocks of the general path.
+void SmallRoundCircle(double cx, double cy, double rx, uint32_t colour) {
+    const ptrdiff_t row = static_cast<ptrdiff_t>(g_screen.image->width);
+    uint32_t* const centre = PixelAt(0, 0) + static_cast<ptrdiff_t>(cy) * row + static_cast<ptrdiff_t>(cx);
+    int oy, ox;
+    raster::SampleOne(rx, 0, oy, ox);
+    centre[-oy * row] = colour;
+    centre[oy * row] = colour;
+    centre[-ox] = colour;
+    centre[ox] = colour;
+    // The reach, the smaller of floor(rx / √2 + 1) and floor(rx), is 1 from rx = 1.
+    if (!(rx >= 1)) return;
+    raster::SampleOne(rx, 1, oy, ox);
+    const ptrdiff_t up = oy * row;
+    centre[-1 - up] = colour;
+    centre[-1 + up] = colour;
+    centre[1 - up] = colour;
+    centre[1 + up] = colour;
+    centre[-row - ox] = colour;
+    centre[-row + ox] = colour;
+    centre[row - ox] = colour;
+    centre[row + ox] = colour;
+}
+
 // The full round circle of pixel radius rx (0.5 <= rx < 2^30) about the whole pixel
 // (cx, cy) (both within 2^30), as DrawSampledCircle draws it with aspect 1.
 void RoundCircle(double cx, double cy, double rx, uint32_t colour) {
     const raster::Screen& s = g_screen;
     const double lastX = s.vw - 1, lastY = s.vh - 1;
+    // Wholly inside the viewport (no offset exceeds the radius rounded): no pixel
+    // needs a test.
+    const bool inside = cx - rx - 1 >= 0 && cx + rx + 1 <= lastX && cy - rx - 1 >= 0 && cy + rx + 1 <= lastY;
+    if (inside && rx < 2) return SmallRoundCircle(cx, cy, rx, colour);
     const double reach = raster::RoundReach(rx);
     const int last = static_cast<int>(reach);
     // Kept in locals: a pixel store could otherwise alias the screen's fields.
     uint32_t* const origin = PixelAt(0, 0);
     const ptrdiff_t row = static_cast<ptrdiff_t>(s.image->width);
     int oy[raster::kSampleBlock], ox[raster::kSampleBlock];
-    if (cx - rx - 1 >= 0 && cx + rx + 1 <= lastX && cy - rx - 1 >= 0 && cy + rx + 1 <= lastY) {
-        // Wholly inside the viewport (no offset exceeds the radius rounded): no
-        // pixel needs a test.
+    if (inside) {
         uint32_t* const centre = origin + static_cast<ptrdiff_t>(cy) * row + static_cast<ptrdiff_t>(cx);
         for (int d0 = 0; d0 <= last; d0 += raster::kSampleBlock) {
             const int n = std::min(raster::kSampleBlock, last - d0 + 1);
@@ -237,32 +265,6 @@ void RoundCircle(double cx, double cy, double rx, uint32_t colour) {
         }
         next = std::max(next, spans[k].hi + 1);
     }
-}
-
-// RoundCircle for 0.5 <= rx < 2 wholly inside the viewport (the crater circles of
-// a debris field seen from afar): only the samples at distances 0 and, from a
-// radius of one pixel, 1, placed without the blocks of the general path.
-void SmallRoundCircle(double cx, double cy, double rx, uint32_t colour) {
-    const ptrdiff_t row = static_cast<ptrdiff_t>(g_screen.image->width);
-    uint32_t* const centre = PixelAt(0, 0) + static_cast<ptrdiff_t>(cy) * row + static_cast<ptrdiff_t>(cx);
-    int oy, ox;
-    raster::SampleOne(rx, 0, oy, ox);
-    centre[-oy * row] = colour;
-    centre[oy * row] = colour;
-    centre[-ox] = colour;
-    centre[ox] = colour;
-    // The reach, the smaller of floor(rx / √2 + 1) and floor(rx), is 1 from rx = 1.
-    if (!(rx >= 1)) return;
-    raster::SampleOne(rx, 1, oy, ox);
-    const ptrdiff_t up = oy * row;
-    centre[-1 - up] = colour;
-    centre[-1 + up] = colour;
-    centre[1 - up] = colour;
-    centre[1 + up] = colour;
-    centre[-row - ox] = colour;
-    centre[-row + ox] = colour;
-    centre[row - ox] = colour;
-    centre[row + ox] = colour;
 }
 
 }  // namespace
@@ -374,9 +376,5 @@ void DrawCircle(double x, double y, double radius, uint32_t colour, double start
         return;
     }
     if (cx + rx + 1 < 0 || cx - rx - 1 > s.vw - 1 || cy + rx + 1 < 0 || cy - rx - 1 > s.vh - 1) return;
-    if (rx < 2 && cx - rx - 1 >= 0 && cx + rx + 1 <= s.vw - 1 && cy - rx - 1 >= 0 && cy + rx + 1 <= s.vh - 1) {
-        SmallRoundCircle(cx, cy, rx, colour);
-        return;
-    }
     RoundCircle(cx, cy, rx, colour);
 }

@@ -290,38 +290,34 @@ void SetFanPixels(uint32_t* centre, const FanMask& m, uint32_t colour, ptrdiff_t
 // The ends of a fan mapped to the viewport and rounded, `count` (x, y) pairs: MapX
 // and MapY, then RoundHalfEven, each end with the same operations; two lanes at a
 // time where the machine has them (x and y of one end side by side).
-void MapFanEnds(const raster::Screen& s, const double* ends, int count, double* out) {
-    const double kx = static_cast<double>(s.vw - 1), ky = static_cast<double>(s.vh - 1);
-    const double spanX = s.wx2 - s.wx1, spanY = s.wy2 - s.wy1;
-    if (!s.hasWorld) {
-        for (int n = 0; n < 2 * count; ++n) out[n] = raster::RoundHalfEven(ends[n]);
+void MapFanEnds(const double* ends, int count, double* out) {
+#if defined(__SSE2__)
+    const raster::Screen& s = g_screen;
+    if (s.hasWorld) {
+        // x: (ex - wx1) kx / spanX; y up: (wy2 - ey) ky / spanY, as (-ey) + wy2, the
+        // same sum; y down: (ey - wy1) ky / spanY.
+        const double kx = static_cast<double>(s.vw - 1), ky = static_cast<double>(s.vh - 1);
+        const __m128d flip = s.yUp ? _mm_set_pd(-0.0, 0.0) : _mm_setzero_pd();
+        const __m128d shift = s.yUp ? _mm_set_pd(s.wy2, -s.wx1) : _mm_set_pd(-s.wy1, -s.wx1);
+        const __m128d scale = _mm_set_pd(ky, kx), span = _mm_set_pd(s.wy2 - s.wy1, s.wx2 - s.wx1);
+        const __m128d two52 = _mm_set1_pd(4503599627370496.0), sign = _mm_set1_pd(-0.0);
+        for (int n = 0; n < count; ++n) {
+            const __m128d e = _mm_xor_pd(_mm_loadu_pd(ends + 2 * n), flip);
+            const __m128d f = _mm_div_pd(_mm_mul_pd(_mm_add_pd(e, shift), scale), span);
+            // RoundHalfEven: below 2^52 the magnitude rounded by the sum with 2^52, the
+            // sign put back; from 2^52 on (and NaN) the value as it is.
+            const __m128d a = _mm_andnot_pd(sign, f);
+            const __m128d r = _mm_or_pd(_mm_sub_pd(_mm_add_pd(a, two52), two52), _mm_and_pd(f, sign));
+            const __m128d small = _mm_cmplt_pd(a, two52);
+            _mm_storeu_pd(out + 2 * n, _mm_or_pd(_mm_and_pd(small, r), _mm_andnot_pd(small, f)));
+        }
         return;
     }
-#if defined(__SSE2__)
-    // x: (ex - wx1) kx / spanX; y up: (wy2 - ey) ky / spanY, as (-ey) + wy2, the
-    // same sum; y down: (ey - wy1) ky / spanY.
-    const __m128d flip = s.yUp ? _mm_set_pd(-0.0, 0.0) : _mm_setzero_pd();
-    const __m128d shift = s.yUp ? _mm_set_pd(s.wy2, -s.wx1) : _mm_set_pd(-s.wy1, -s.wx1);
-    const __m128d scale = _mm_set_pd(ky, kx), span = _mm_set_pd(spanY, spanX);
-    const __m128d two52 = _mm_set1_pd(4503599627370496.0), sign = _mm_set1_pd(-0.0);
-    for (int n = 0; n < count; ++n) {
-        const __m128d e = _mm_xor_pd(_mm_loadu_pd(ends + 2 * n), flip);
-        const __m128d f = _mm_div_pd(_mm_mul_pd(_mm_add_pd(e, shift), scale), span);
-        // RoundHalfEven: below 2^52 the magnitude rounded by the sum with 2^52, the
-        // sign put back; from 2^52 on (and NaN) the value as it is.
-        const __m128d a = _mm_andnot_pd(sign, f);
-        const __m128d r = _mm_or_pd(_mm_sub_pd(_mm_add_pd(a, two52), two52), _mm_and_pd(f, sign));
-        const __m128d small = _mm_cmplt_pd(a, two52);
-        _mm_storeu_pd(out + 2 * n, _mm_or_pd(_mm_and_pd(small, r), _mm_andnot_pd(small, f)));
-    }
-#else
-    for (int n = 0; n < count; ++n) {
-        const double ex = ends[2 * n], ey = ends[2 * n + 1];
-        const double fy = s.yUp ? ((s.wy2 - ey) * ky) / spanY : ((ey - s.wy1) * ky) / spanY;
-        out[2 * n] = raster::RoundHalfEven(((ex - s.wx1) * kx) / spanX);
-        out[2 * n + 1] = raster::RoundHalfEven(fy);
-    }
 #endif
+    for (int n = 0; n < count; ++n) {
+        out[2 * n] = raster::RoundHalfEven(raster::MapX(ends[2 * n]));
+        out[2 * n + 1] = raster::RoundHalfEven(raster::MapY(ends[2 * n + 1]));
+    }
 }
 
 }  // namespace
@@ -344,7 +340,7 @@ void DrawLinesFrom(double x, double y, const double* ends, int count, uint32_t c
     double mapped[2 * kBatch];
     for (int first = 0; first < count; first += kBatch) {
         const int batch = std::min(kBatch, count - first);
-        MapFanEnds(s, ends + 2 * first, batch, mapped);
+        MapFanEnds(ends + 2 * first, batch, mapped);
         for (int n = 0; n < batch; ++n) {
             const double bx = mapped[2 * n], by = mapped[2 * n + 1];
             if (!std::isfinite(bx) || !std::isfinite(by)) continue;

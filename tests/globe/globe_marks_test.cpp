@@ -231,14 +231,14 @@ TEST_F(GlobeMarks, FlyingDebrisOnlyTheMarsTopUsesItsColumn) {
     SpeedColours = "Yes";
     StartScene("MARS");
     w.GlobeView = "Top";
-    FlyingDebrisMark(w, 5, 5);
+    FlyingDebrisMark(DebrisMarkSettingsOf(w), 5, 5);
     EXPECT_EQ(At(1100, 2000), MakeColor(255, 0, 0));
     w.GlobeView = "LeftSide";  // far side (y > 0) but outside the disc: drawn
-    FlyingDebrisMark(w, 5, 5);
+    FlyingDebrisMark(DebrisMarkSettingsOf(w), 5, 5);
     EXPECT_EQ(At(1100, 7000), MakeColor(0, 255, 0));
     SpeedColours = "No";
     ClearViewport();
-    FlyingDebrisMark(w, 5, 5);
+    FlyingDebrisMark(DebrisMarkSettingsOf(w), 5, 5);
     EXPECT_EQ(At(1000, 7000), MakeColor(1, 2, 3));
 }
 
@@ -252,11 +252,11 @@ TEST_F(GlobeMarks, LandedMarkAtTheCentreShowsInEveryView) {
         ClearViewport();
         w.GlobeView = view;
         ParticleState(7, 8) = 1;
-        LandedDebrisMark(w, 7, 8);
+        LandedDebrisMark(DebrisMarkSettingsOf(w), 7, 8);
         EXPECT_EQ(At(0, 0), MakeColor(9, 9, 9)) << view;
         ClearViewport();
         ParticleState(7, 8) = 1.2;
-        LandedDebrisMark(w, 7, 8);
+        LandedDebrisMark(DebrisMarkSettingsOf(w), 7, 8);
         EXPECT_EQ(At(0, 0), kBlack) << view;
     }
     // z = -1 km: the mark shows in "Bottom" only.
@@ -265,7 +265,7 @@ TEST_F(GlobeMarks, LandedMarkAtTheCentreShowsInEveryView) {
     for (const char* view : {"Top", "Bottom"}) {
         ClearViewport();
         w.GlobeView = view;
-        LandedDebrisMark(w, 7, 8);
+        LandedDebrisMark(DebrisMarkSettingsOf(w), 7, 8);
         EXPECT_EQ(At(0, 0), std::string(view) == "Bottom" ? MakeColor(9, 9, 9) : kBlack) << view;
     }
 }
