@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_rows.h"
 #include "program/program.h"
 #include "core/state_dump.h"
 #include "impact_stats/impact_stats.h"
@@ -21,7 +22,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const char* kHelp =
-    "Usage: kelvara-bench [--frames N] [--globe | KEY...]\n"
+    "Usage: kelvara-bench [--frames N] [--globe] [--impact SPEEDS] [--threads N] [KEY...]\n"
+    "\n"
+    "Without KEY, --globe and --impact arguments it prints every row below, in this\n"
+    "order: the scene rows of the default keys (the two study rows among them), the\n"
+    "globe and Chesapeake rows, the demonstration at 30, 10 and 1 km/s, the bandwidth.\n"
     "\n"
     "Starts each scene from the menu with its KEY (script words of kelvara-headless:\n"
     "F1 ... F5, ctrl+q, ctrl+k ...; default F1 to F5, the Swift-Tuttle, Encke and\n"
@@ -31,26 +36,29 @@ const char* kHelp =
     "where particles is the mean number of live comet particles per frame. The\n"
     "deep-zoom rows, KEY deep:F3 (21 x PgUp) and deep:F5 (End, 60 x PgUp), zoom in\n"
     "first and time only the frames after the last key (both part of the default).\n"
-    "Without KEY arguments, the globe-scene rows follow (\"Carolina Bays\" at its\n"
+    "The key ctrl+l (part of the default) gives two rows of the single-impact study,\n"
+    "  {\"scene\", \"key\", \"start\", \"passes\", \"passes_per_second\"}\n"
+    "at its default start and at preset 3, over N passes each.\n"
+    "\n"
+    "The globe-scene rows (by default, or with --globe, which leaves out the default\n"
+    "keys and speeds and the bandwidth line): \"Carolina Bays\" at its\n"
     "defaults, with 300 particle rows and fires on, and in a close-up of landed debris;\n"
     "\"Saginaw 1\", \"Saginaw 2\", \"Egypt\", \"MARS\"; \"Earth and Encke Nov\" and the same\n"
     "zoomed out; \"ChesapeakeBay\" at its defaults, with fires on and in a close-up of\n"
-    "the landing area), each\n"
+    "the landing area, each\n"
     "  {\"globe\", \"contact_frame\", \"first_timed_frame\", \"frames\", \"fps\", \"precompute_s\"}\n"
     "over N frames from the scene's first contact on (the first frame that moves its\n"
     "debris, numbered from 1 for the first frame after the pre-computation; the sky\n"
     "scenes, whose first frame moves what they draw, from frame 1), or from the frame\n"
-    "after the row's last key when that comes later; --globe: these rows alone. The key ctrl+l (part of the default)\n"
-    "gives two rows of the single-impact study,\n"
-    "  {\"scene\", \"key\", \"start\", \"passes\", \"passes_per_second\"}\n"
-    "at its default start and at preset 3, over N passes each. A last line gives\n"
-    "bandwidth_gbs, a single-core memory copy rate (bytes read + written).\n"
+    "after the row's last key when that comes later.\n"
     "\n"
     "The impact-probability demonstration (by default, or with --impact SPEEDS, a comma\n"
     "list of 30, 10 and 1) is timed from its calculation's first frame at that speed\n"
     "to its result view (--threads N: the comets flown by N threads, 1 on the program\n"
     "thread itself; default every core):\n"
-    "  {\"scene\", \"speed_kms\", \"seconds_to_result\", \"frames\", \"threads\"}\n";
+    "  {\"scene\", \"speed_kms\", \"seconds_to_result\", \"frames\", \"threads\"}\n"
+    "A last line (not with --globe) gives bandwidth_gbs, a single-core memory copy\n"
+    "rate (bytes read + written).\n";
 
 // Live comet particles of the frame loop's rows and columns.
 long LiveParticles() {
@@ -361,14 +369,9 @@ int main(int argc, char** argv) {
         }
         keys.push_back(arg);
     }
-    const bool defaults = keys.empty() && !speedsGiven && !globeOnly;
-    if (defaults) speeds = {30, 10, 1};
-    if (defaults)
-        keys = {"F1",     "F2",     "F3",     "F4",     "F5",     "ctrl+q", "ctrl+w",
-                "ctrl+k", "ctrl+e", "ctrl+r", "ctrl+t", "ctrl+u", "ctrl+y", "ctrl+l",
-                "deep:F3", "deep:F5"};
+    const BenchRows plan = SelectBenchRows(keys, speeds, speedsGiven, globeOnly);
 
-    for (const std::string& key : keys) {
+    for (const std::string& key : plan.keys) {
         if (key == "ctrl+l") {
             for (const char* start : {"default", "3"}) {
                 const std::vector<std::string> preset =
@@ -391,7 +394,7 @@ int main(int argc, char** argv) {
                     r.frames > 0 ? r.particleFrames / static_cast<double>(r.frames) : 0.0);
         std::fflush(stdout);
     }
-    if (globeOnly || (keys.empty() && !speedsGiven)) {
+    if (plan.globeRows) {
         // The 300-row run turns the fires on right after its last restart; its
         // pre-computation figure is that of the restart.
         const GlobeRow rows[] = {
@@ -430,13 +433,13 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     }
-    for (int speed : speeds) {
+    for (int speed : plan.speeds) {
         const ImpactResult r = RunImpactDemo(speed);
         std::printf("{\"scene\": \"Demonstration of impact probabilities\", \"speed_kms\": %d, "
                     "\"seconds_to_result\": %.3f, \"frames\": %ld, \"threads\": %d}\n",
                     speed, r.seconds, r.frames, ImpactFlightThreads());
         std::fflush(stdout);
     }
-    if (!globeOnly) std::printf("{\"bandwidth_gbs\": %.2f}\n", CopyBandwidthGBs());
+    if (plan.bandwidth) std::printf("{\"bandwidth_gbs\": %.2f}\n", CopyBandwidthGBs());
     return 0;
 }
