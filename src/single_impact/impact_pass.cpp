@@ -125,25 +125,51 @@ void FinalRecord(StudyValues& Study) {
 
 // The pull of one step toward the planet centre, per km of position: the centre's
 // distance serves every particle. At distance 0 there is no direction to pull in.
-float PullRatio(StudyValues& Study) {
-    if (Study.CentreDist == 0) return 0;
-    return Study.GravityDv / Study.CentreDist;
+float PullRatio(float dv, float dist) {
+    if (dist == 0) return 0;
+    return dv / dist;
+}
+float PullRatio(const StudyValues& Study) { return PullRatio(Study.GravityDv, Study.CentreDist); }
+
+float CentreDistance(float x, float y, float z) {
+    const double dx = x, dy = y, dz = z;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
 }
 
-void CentreGravityStep(StudyValues& Study) {
-    Study.GravityDv = PullAt(static_cast<long double>(PlanetGM), Study.CentreDist,
-                             static_cast<long double>(Study.StepSeconds));
-    const float ratio = PullRatio(Study);
-    Study.CentreVX = Study.CentreVX - Study.CentreX * ratio;
-    Study.CentreVY = Study.CentreVY - Study.CentreY * ratio;
-    Study.CentreVZ = Study.CentreVZ - Study.CentreZ * ratio;
+// The centre's step is taken only when its pull, velocity, position and the
+// distance the next pass measures are all finite 32-bit numbers: one step past
+// the range and the next pull turns the centre, and then its whole cloud, into
+// NaN. A centre that cannot step stays where it is, with its cloud, while the
+// run counts out its passes. False when it stays.
+bool CentreGravityStep(StudyValues& Study) {
+    // At the centre itself there is no pull (and its formula gives no number).
+    const float dv = PullHasDirection(Study.CentreDist)
+                         ? PullAt(static_cast<long double>(PlanetGM), Study.CentreDist,
+                                  static_cast<long double>(Study.StepSeconds))
+                         : 0.0f;
+    const float ratio = PullRatio(dv, Study.CentreDist);
+    const float vx = Study.CentreVX - Study.CentreX * ratio;
+    const float vy = Study.CentreVY - Study.CentreY * ratio;
+    const float vz = Study.CentreVZ - Study.CentreZ * ratio;
+    const float x = Study.CentreX + Study.StepSeconds * vx;
+    const float y = Study.CentreY + Study.StepSeconds * vy;
+    const float z = Study.CentreZ + Study.StepSeconds * vz;
+    Study.PassCount += 1;
+    const bool finite = std::isfinite(dv) && std::isfinite(vx) && std::isfinite(vy) && std::isfinite(vz) &&
+                        std::isfinite(x) && std::isfinite(y) && std::isfinite(z) &&
+                        std::isfinite(CentreDistance(x, y, z));
+    if (!finite) return false;
+    Study.GravityDv = dv;
+    Study.CentreVX = vx;
+    Study.CentreVY = vy;
+    Study.CentreVZ = vz;
     Study.PrevCentreX = Study.CentreX;
     PrevCometY = SafeRoundToInt32(Study.CentreY);
     Study.PrevCentreZ = Study.CentreZ;
-    Study.CentreX = Study.CentreX + Study.StepSeconds * Study.CentreVX;
-    Study.CentreY = Study.CentreY + Study.StepSeconds * Study.CentreVY;
-    Study.CentreZ = Study.CentreZ + Study.StepSeconds * Study.CentreVZ;
-    Study.PassCount += 1;
+    Study.CentreX = x;
+    Study.CentreY = y;
+    Study.CentreZ = z;
+    return true;
 }
 
 void ElementStep(StudyValues& Study, double r) {
@@ -219,15 +245,12 @@ void StudySimulationPass(StudyValues& Study) {
     const double r = CometRadius;
     const double radius = PlanetRadius;
     const int side = CloudLoopBound(Study);
-    {
-        const double x = Study.CentreX, y = Study.CentreY, z = Study.CentreZ;
-        Study.CentreDist = static_cast<float>(std::sqrt(x * x + y * y + z * z));
-    }
+    Study.CentreDist = CentreDistance(Study.CentreX, Study.CentreY, Study.CentreZ);
     if (Study.CentreDist > static_cast<float>(1.5 * r + radius)) RescaleCloud(Study, r, side);
     ClearViewport();
     if (Study.CentreDist < static_cast<float>(r + radius) && Study.ImpactDone != "Yes") ContactRecord(Study, r);
     if (Study.CentreDist < static_cast<float>(radius - r) && Study.ImpactDone != "Yes") FinalRecord(Study);
-    CentreGravityStep(Study);
+    if (!CentreGravityStep(Study)) return;
     ElementStep(Study, r);
     ParticleSteps(Study, side);
 }

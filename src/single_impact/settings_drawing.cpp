@@ -112,6 +112,7 @@ void DrawImpactSettings(const std::string& XPositionText, const std::string& YPo
         usable = false;
     const bool startUsable =
         std::isfinite(static_cast<float>(ParseNumber(XPositionText))) && std::isfinite(static_cast<float>(ParseNumber(YPositionText)));
+    usable = usable && FitsAsLength(startX, startY) && FitsAsLength(CometVX, CometVY);
 
     const Preview preview = FlyPreview(startX, startY, startUsable);
 

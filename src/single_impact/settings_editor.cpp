@@ -26,6 +26,11 @@ bool ReadFieldDouble(const std::string& text, double& value) {
     return true;
 }
 
+bool FitsAsLength(float a, float b) {
+    const double x = a, y = b;
+    return std::isfinite(static_cast<float>(std::sqrt(x * x + y * y)));
+}
+
 int16_t RadiusToInt16(double radius) {
     const double r = std::nearbyint(static_cast<double>(static_cast<float>(radius)));
     if (!(r == r)) return 0;
@@ -172,6 +177,11 @@ void RunEditor(float& StartX, float& StartY, bool mouse) {
             if (!ReadFieldFloat(YSpeedText, vy)) usable = false, YSpeedText = editor.entryTexts[3];
             if (!ReadFieldDouble(RadiusText, radius) || !std::isfinite(static_cast<float>(radius)))
                 usable = false, RadiusText = editor.entryTexts[4];
+            // Each number may fit while the start's distance or the speed does not.
+            if (!FitsAsLength(x, y))
+                usable = false, XPositionText = editor.entryTexts[0], YPositionText = editor.entryTexts[2];
+            if (!FitsAsLength(vx, vy))
+                usable = false, XSpeedText = editor.entryTexts[1], YSpeedText = editor.entryTexts[3];
             StudySettingsRefused = !usable;
             if (usable) {
                 StartX = x;

@@ -141,6 +141,50 @@ TEST_F(SettingsEditor, ANumberTooLargeIsRefusedAndTheOldTextComesBack) {
     EXPECT_TRUE(host.failures.empty());
 }
 
+// Two numbers that each fit a float but whose distance or speed does not: both
+// texts come back, as for one number too large; a pair just inside the range runs.
+TEST_F(SettingsEditor, AStartOrSpeedTooLargeAsAWholeIsRefused) {
+    const std::string big = "3" + std::string(38, '0'), fits = "2" + std::string(38, '0');
+    struct Case {
+        const char* name;
+        int first;  // item 1 (the start) or 2 (the speed); the other half is two below
+        std::string a, b;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"start 3E38, 3E38", 1, big, big, false},
+        {"speed 3E38, -3E38", 2, big, "-" + big, false},
+        {"start 2E38, 2E38", 1, fits, fits, true},
+        {"speed -2E38, 2E38", 2, "-" + fits, fits, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StudyEntrySteps(Study);
+        std::vector<std::string> keys = Retype(c.first, c.a);
+        keys.insert(keys.end(), {kDown, kDown});
+        for (int k = 0; k < 12; ++k) keys.push_back(kBack);
+        for (char ch : c.b) keys.push_back(std::string(1, ch));
+        EXPECT_EQ(Edit(Then(keys, {kEnd, kEnter})), c.runs);
+        const float a = std::stof(c.a), b = std::stof(c.b);
+        if (c.runs) {
+            EXPECT_EQ(c.first == 1 ? Study.StartX : CometVX, a);
+            EXPECT_EQ(c.first == 1 ? Study.StartY : CometVY, b);
+            continue;
+        }
+        EXPECT_EQ(Study.StartX, 20000);
+        EXPECT_EQ(Study.StartY, 6565);
+        EXPECT_EQ(CometVX, -40);
+        EXPECT_EQ(CometVY, -0.1f);
+        const char* oldA = c.first == 1 ? "20000" : "-40";
+        const char* oldB = c.first == 1 ? "6565" : "-.1";
+        const int boxA = c.first == 1 ? 325 : 385;
+        EXPECT_TRUE(Shows(420, boxA, oldA, Rgb(0, 220, 0), Rgb(0, 0, 0)));
+        EXPECT_TRUE(Shows(420, boxA + 120, oldB, Rgb(0, 220, 0), Rgb(0, 0, 0)));
+        EXPECT_TRUE(Shows(410, 617, kUnusableNumberNote, Rgb(200, 0, 0), Rgb(220, 220, 220)));
+    }
+    EXPECT_TRUE(host.failures.empty());
+}
+
 TEST_F(SettingsEditor, CharacterFiltersAndBackspace) {
     // Items 1 to 5 take signs, points and digits only; Ctrl+H is Backspace there.
     EXPECT_FALSE(Edit(Then(Retype(2, "a+-1.x5E"), {Ctrl('h'), "9"})));

@@ -216,31 +216,6 @@ TEST_F(StudyKeys, ARunWithoutContactMakes1999Passes) {
     EXPECT_EQ(ParticleState(1, 1), 0);
 }
 
-// The study procedure itself on the fixture's record, as the dispatch starts it,
-// until the script and the frame budget are spent; true when it returned.
-bool RunStudyProcedure(HeadlessHost& host, StudyValues& study, const std::vector<std::string>& script,
-                       long maxFrames) {
-    host.AddScript(script);
-    host.maxFrames = maxFrames;
-    try {
-        DemoShapesImpact(study);
-    } catch (const HeadlessStop&) {
-        return false;
-    }
-    return true;
-}
-
-class StudyProcedure : public test_support::HeadlessScreenTest {
-protected:
-    TempFolder folder;
-    StudyValues study{};
-    void SetUp() override {
-        HeadlessScreenTest::SetUp();
-        SceneName = "Demo Shapes";
-        CommonSceneSetUp();
-    }
-};
-
 TEST_F(StudyProcedure, TheLastPassOfARunIsFollowedByTheToneAndANewRun) {
     // The editor: a start inside the planet, left of the close window, so that the
     // run-length rules shorten the run by 20 passes per pass; radius 1 km.

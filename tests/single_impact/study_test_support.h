@@ -1,6 +1,7 @@
 // Helpers of the single-impact study's tests: the study's state right after its
 // entry on a headless host with a full-size screen image, runs of its passes
-// without drawing, and runs of the whole program into the study.
+// without drawing, runs of the study procedure on a record of the test's, and runs
+// of the whole program into the study.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -55,5 +56,30 @@ protected:
 inline bool RunScript(HeadlessHost& host, const std::vector<std::string>& script, long maxFrames = 20000) {
     return test_support::RunProgram(host, script, maxFrames);
 }
+
+// The study procedure itself on the fixture's record, as the dispatch starts it,
+// until the script and the frame budget are spent; true when it returned.
+inline bool RunStudyProcedure(HeadlessHost& host, StudyValues& study, const std::vector<std::string>& script,
+                              long maxFrames) {
+    host.AddScript(script);
+    host.maxFrames = maxFrames;
+    try {
+        DemoShapesImpact(study);
+    } catch (const HeadlessStop&) {
+        return false;
+    }
+    return true;
+}
+
+class StudyProcedure : public test_support::HeadlessScreenTest {
+protected:
+    TempFolder folder;
+    StudyValues study{};
+    void SetUp() override {
+        HeadlessScreenTest::SetUp();
+        SceneName = "Demo Shapes";
+        CommonSceneSetUp();
+    }
+};
 
 }  // namespace study_test
