@@ -29,6 +29,11 @@ float ImpactAngleBetween(float px, int32_t py, float pz, float qx, float qy, flo
     return turned - 90.0f;
 }
 
+float CentreDistance(float x, float y, float z) {
+    const double dx = x, dy = y, dz = z;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
+}
+
 namespace {
 
 // Rounded halves to even and held to the 32-bit range; NaN gives 0.
@@ -130,11 +135,6 @@ float PullRatio(float dv, float dist) {
     return dv / dist;
 }
 float PullRatio(const StudyValues& Study) { return PullRatio(Study.GravityDv, Study.CentreDist); }
-
-float CentreDistance(float x, float y, float z) {
-    const double dx = x, dy = y, dz = z;
-    return static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
-}
 
 // The centre's step is taken only when its pull, velocity, position and the
 // distance the next pass measures are all finite 32-bit numbers: one step past

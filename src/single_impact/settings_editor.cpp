@@ -26,10 +26,7 @@ bool ReadFieldDouble(const std::string& text, double& value) {
     return true;
 }
 
-bool FitsAsLength(float a, float b) {
-    const double x = a, y = b;
-    return std::isfinite(static_cast<float>(std::sqrt(x * x + y * y)));
-}
+bool FitsAsLength(float a, float b) { return std::isfinite(CentreDistance(a, b, 0)); }
 
 int16_t RadiusToInt16(double radius) {
     const double r = std::nearbyint(static_cast<double>(static_cast<float>(radius)));

@@ -87,9 +87,11 @@ float ImpactAngleBetween(float px, int32_t py, float pz, float qx, float qy, flo
 // (or 64-bit) value; false, with value unchanged, when it is not finite there.
 bool ReadFieldFloat(const std::string& text, float& value);
 bool ReadFieldDouble(const std::string& text, double& value);
-// Whether the length of (a, b), as the study measures a start's distance or a
-// speed, is a finite 32-bit number: a start or speed beyond it is refused like a
-// number too large for its field.
+// The distance of (x, y, z) from the planet centre as each pass measures the
+// comet centre's: formed in 64 bits, kept in 32.
+float CentreDistance(float x, float y, float z);
+// Whether the length of (a, b), measured so, is a finite 32-bit number: a start
+// or speed beyond it is refused like a number too large for its field.
 bool FitsAsLength(float a, float b);
 // A radius in km to the 16-bit store, rounded halves to even and held to its range.
 int16_t RadiusToInt16(double radius);
